@@ -1,0 +1,33 @@
+#include "platform/engine/screen.h"
+
+#include <algorithm>
+
+#include "platform/base/run_local.h"
+
+namespace Platform::Screen {
+namespace {
+
+struct Picture {
+    int width = 540;
+    int height = 960;
+};
+
+}  // namespace
+
+int width() {
+    return RunLocal<Picture>().width;
+}
+
+int height() {
+    return RunLocal<Picture>().height;
+}
+
+Vector2 size() {
+    return {width(), height()};
+}
+
+void Resize(int width, int height) {
+    RunLocal<Picture>() = {std::max(width, 1), std::max(height, 1)};
+}
+
+}  // namespace Platform::Screen

@@ -1,0 +1,56 @@
+#include "tests/support/engine_test.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "app/classes.h"
+#include "platform/base/clock.h"
+
+namespace Testing {
+
+using namespace Platform;
+
+void EngineTest::SetUp() {
+    Clock::Drive(DateTime(2025, 6, 15, 12, 0, 0));
+    StartEngine();
+}
+
+void EngineTest::TearDown() {
+    QuitEngine();
+    Clock::Release();
+}
+
+void EngineTest::StartEngine() {
+    EngineSetup setup{.dataFolder = dataFolder(), .classes = Meridel::AllClasses()};
+    Configure(setup);
+    m_Engine.emplace(setup);
+}
+
+void EngineTest::Restart() {
+    QuitEngine();
+    StartEngine();
+}
+
+void EngineTest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Clock::Advance(1 / m_FrameRate);
+        m_Engine->Frame();
+    }
+}
+
+void EngineTest::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds * m_FrameRate)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& done, double limit) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+}  // namespace Testing

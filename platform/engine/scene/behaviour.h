@@ -1,7 +1,7 @@
 #pragma once
 
-#include <concepts>
 #include <array>
+#include <concepts>
 #include <memory>
 
 #include "platform/base/fields.h"
@@ -15,8 +15,8 @@ class Node;
 /// The hooks that run again and again.
 enum class Hook { FixedUpdate, Update, LateUpdate };
 
-/// A piece of a node's logic or look. The engine calls the hooks; an exception from one is logged and the frame goes on.
-/// Include node.h to use it: a behaviour is made by Node::Add or comes with a template.
+/// A piece of a node's logic or look. The engine calls the hooks; an exception from one is logged and the frame goes
+/// on. Include node.h to use it: a behaviour is made by Node::Add or comes with a template.
 class Behaviour : public Object {
 public:
     using Maker = std::unique_ptr<Behaviour> (*)();
@@ -70,32 +70,35 @@ public:
         made->m_Hooks = {!requires { { &T::FixedUpdate } -> std::same_as<Inherited>; },
                          !requires { { &T::Update } -> std::same_as<Inherited>; },
                          !requires { { &T::LateUpdate } -> std::same_as<Inherited>; }};
-        // clang-format on
-        return made;
-    }
+// clang-format on
+return made;
+}  // namespace Platform
 
-    /// A new behaviour of the same class with default fields; null for a class that needs arguments.
-    [[nodiscard]] std::unique_ptr<Behaviour> MakeBlank() const { return m_Maker ? m_Maker() : nullptr; }
-    /// Describe, and the switch that every behaviour has.
-    void DescribeAll(Fields& fields);
+/// A new behaviour of the same class with default fields; null for a class that needs arguments.
+[[nodiscard]] std::unique_ptr<Behaviour> MakeBlank() const {
+    return m_Maker ? m_Maker() : nullptr;
+}
+/// Describe, and the switch that every behaviour has.
+void DescribeAll(Fields& fields);
 
 private:
-    friend class Node;
-    friend class World;
+friend class Node;
+friend class World;
 
-    /// Wakes, enables or disables it, as its node and its switch now ask.
-    void Refresh();
-    void RunDestroyHooks();
+/// Wakes, enables or disables it, as its node and its switch now ask.
+void Refresh();
+void RunDestroyHooks();
 
-    Node* m_Node = nullptr;
-    Maker m_Maker = nullptr;
-    std::array<bool, 3> m_Hooks{};
-    bool m_Enabled = true;
-    bool m_Awake = false;
-    bool m_Running = false;
-    bool m_Started = false;
-    bool m_Dying = false;
-    bool m_HasRoutines = false;
-};
+Node* m_Node = nullptr;
+Maker m_Maker = nullptr;
+std::array<bool, 3> m_Hooks{};
+bool m_Enabled = true;
+bool m_Awake = false;
+bool m_Running = false;
+bool m_Started = false;
+bool m_Dying = false;
+bool m_HasRoutines = false;
+}
+;
 
 }  // namespace Platform

@@ -76,7 +76,8 @@ void Node::RefreshActivity() {
     if (m_ActiveInHierarchy == shouldBeActive(*this)) return;
     // The whole subtree knows its state before the first hook runs.
     ForEachNode([&](Node& node) { node.m_ActiveInHierarchy = shouldBeActive(node); }, Search::Active);
-    World::S().ForEachBehaviour(*this, [](Behaviour& behaviour) { behaviour.Refresh(); }, Search::Active);
+    World::S().ForEachBehaviour(
+        *this, [](Behaviour& behaviour) { behaviour.Refresh(); }, Search::Active);
 }
 
 void Node::SetParent(Node* parent, Keep keep) {

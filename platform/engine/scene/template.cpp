@@ -58,7 +58,8 @@ private:
 
 class TreeReader {
 public:
-    TreeReader(const ClassRegistry& classes, const AssetResolver& resolver) : m_Classes(classes), m_Resolver(resolver) {}
+    TreeReader(const ClassRegistry& classes, const AssetResolver& resolver)
+        : m_Classes(classes), m_Resolver(resolver) {}
 
     std::unique_ptr<Node> Read(const Json& json) {
         auto root = std::make_unique<Node>();

@@ -28,7 +28,8 @@ void World::OpenScene(std::unique_ptr<Node> content, SceneMode mode) {
     m_Scenes.push_back(std::move(content));
     ++m_TreeVersion;
     MakeScene(scene);
-    ForEachBehaviour(scene, [](Behaviour& behaviour) { behaviour.Refresh(); }, Search::Active);
+    ForEachBehaviour(
+        scene, [](Behaviour& behaviour) { behaviour.Refresh(); }, Search::Active);
 }
 
 bool World::CloseScene(std::string_view name) {

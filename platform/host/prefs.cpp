@@ -1,0 +1,147 @@
+#include "platform/host/prefs.h"
+
+#include <map>
+#include <mutex>
+#include <variant>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/files.h"
+#include "platform/base/log_sink.h"
+#include "platform/base/run_local.h"
+#include "platform/base/text.h"
+#include "platform/base/value_json.h"
+
+namespace Platform::Prefs {
+namespace {
+
+using Entry = std::variant<int, float, std::string>;
+using Entries = std::map<std::string, Entry, std::less<>>;
+
+struct Store {
+    std::mutex mutex;
+    std::filesystem::path file;
+    Entries entries;
+    bool dirty = false;
+};
+
+template <class Work>
+auto WithStore(Work work) {
+    Store& store = RunLocal<Store>();
+    const std::lock_guard lock(store.mutex);
+    return work(store);
+}
+
+/// A float is written as {"float": "0.5"}, since JSON has no numbers for the infinities.
+Json Write(const Entry& entry) {
+    if (const auto* number = std::get_if<float>(&entry)) return {{"float", Text::FromNumber(*number)}};
+    if (const auto* number = std::get_if<int>(&entry)) return *number;
+    return std::get<std::string>(entry);
+}
+
+Entry Read(const Json& json) {
+    if (json.is_string()) return json.get<std::string>();
+    if (!json.is_object()) return ToValue(json).As<int>();
+    return Text::ParseFloat(json.at("float").get<std::string>()).value();
+}
+
+Entries ReadAll(const std::filesystem::path& file) {
+    const Json json = ParseJson(ReadFile(file).value_or("{}"));
+    if (!json.is_object()) throw DataError("expected an object");
+    Entries entries;
+    for (const auto& item : json.items()) entries.emplace(item.key(), Read(item.value()));
+    return entries;
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    return WithStore([&](const Store& store) {
+        const auto found = store.entries.find(key);
+        const T* value = found == store.entries.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    });
+}
+
+void Set(std::string_view key, Entry value) {
+    WithStore([&](Store& store) {
+        auto found = store.entries.find(key);
+        if (found != store.entries.end() && found->second == value) return;
+        if (found == store.entries.end()) found = store.entries.try_emplace(std::string(key)).first;
+        found->second = std::move(value);
+        store.dirty = true;
+    });
+}
+
+}  // namespace
+
+void Load(const std::filesystem::path& file) {
+    Entries entries;
+    try {
+        entries = ReadAll(file);
+    } catch (const std::exception& error) {
+        const std::filesystem::path aside = MoveAside(file);
+        LogSink::Write(LogType::Warning, fmt::format("The preferences are damaged ({}). They are kept as {}, and the "
+                                                     "defaults are used.",
+                                                     error.what(), aside.string()));
+    }
+    WithStore([&](Store& store) {
+        store.file = file;
+        store.entries = std::move(entries);
+        store.dirty = false;
+    });
+}
+
+bool Save() {
+    try {
+        WithStore([](Store& store) {
+            if (!store.dirty || store.file.empty()) return;
+            Json json = Json::object();
+            for (const auto& [key, entry] : store.entries) json[key] = Write(entry);
+            ReplaceFile(store.file, DumpJson(json, 2) + '\n');
+            store.dirty = false;
+        });
+        return true;
+    } catch (const FileError& error) {
+        LogSink::Write(LogType::Error, fmt::format("The preferences were not saved. {}", error.what()));
+        return false;
+    }
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool HasKey(std::string_view key) {
+    return WithStore([key](const Store& store) { return store.entries.contains(key); });
+}
+
+void DeleteKey(std::string_view key) {
+    WithStore([key](Store& store) { store.dirty |= store.entries.erase(std::string(key)) != 0; });
+}
+
+void DeleteAll() {
+    WithStore([](Store& store) { store.dirty |= !std::exchange(store.entries, {}).empty(); });
+}
+
+}  // namespace Platform::Prefs

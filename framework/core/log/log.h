@@ -1,0 +1,72 @@
+#pragma once
+
+#include <exception>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/core/prelude.h"
+#include "platform/base/value.h"
+
+namespace Torvik {
+
+/// Each level also writes what the levels before it write.
+enum class LogLevel { None, Exception, Error, Warning, Normal, Max };
+
+EnumMembers MembersOf(LogLevel);
+
+/// The log, from any thread. A lone message is written as it stands; with further values it is a pattern of Format.
+/// Text from outside belongs among the values, never in the pattern.
+///
+///     Log::w("Not Find Res:{0}", name);
+class Log {
+public:
+    template <class Message, class... Values>
+    static void i(const Message& message, const Values&... values) {
+        Write(LogLevel::Normal, message, values...);
+    }
+
+    template <class Message, class... Values>
+    static void w(const Message& message, const Values&... values) {
+        Write(LogLevel::Warning, message, values...);
+    }
+
+    /// An exception, given alone, is written at the level Exception.
+    template <class Message, class... Values>
+    static void e(const Message& message, const Values&... values) {
+        if constexpr (std::is_base_of_v<std::exception, Message>) {
+            Write(LogLevel::Exception, message.what(), values...);
+        } else {
+            Write(LogLevel::Error, message, values...);
+        }
+    }
+
+    /// Normal until it is first set.
+    static void setLevel(LogLevel level);
+
+private:
+    template <class Message, class... Values>
+    static void Write(LogLevel level, const Message& message, const Values&... values) {
+        if (!Allows(level)) return;
+        if constexpr (sizeof...(Values) > 0) {
+            WriteFormatted(level, message, Args{Value(values)...});
+        } else if constexpr (std::is_convertible_v<const Message&, std::string_view>) {
+            WriteText(level, message);
+        } else {
+            WriteText(level, Value(message).ToText());
+        }
+    }
+
+    static bool Allows(LogLevel level);
+    static void WriteText(LogLevel level, std::string_view text);
+    /// A pattern that does not fit its values is written as it stands.
+    static void WriteFormatted(LogLevel level, std::string_view pattern, const Args& values);
+};
+
+namespace LogHelper {
+
+/// One info line for each text.
+void LogArray(std::span<const std::string> texts);
+
+}  // namespace LogHelper
+}  // namespace Torvik

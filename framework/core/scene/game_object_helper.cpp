@@ -1,0 +1,28 @@
+#include "framework/core/scene/game_object_helper.h"
+
+#include "platform/base/text.h"
+#include "platform/engine/scene/world.h"
+
+namespace Torvik::GameObjectHelper {
+
+Ref<Node> FindGameObject(Node* root, std::string_view path, bool build, bool dontDestroy) {
+    if (path.empty()) return nullptr;
+    return FindGameObject(root, Text::Split(path, '/'), 0, build, dontDestroy);
+}
+
+Ref<Node> FindGameObject(Node* root, std::span<const std::string> subPath, int index, bool build, bool dontDestroy) {
+    if (index < 0 || index >= std::ssize(subPath)) throw std::out_of_range("The path has no such segment");
+
+    for (auto i = static_cast<std::size_t>(index); i < subPath.size(); ++i) {
+        Ref<Node> next = root ? root->Find(subPath[i]) : World::S().FindNode(subPath[i]);
+        if (!next) {
+            if (!build) return nullptr;
+            next = Node::Create(subPath[i], root);
+            if (i == 0 && dontDestroy) next->KeepAcrossScenes();
+        }
+        root = next.get();
+    }
+    return root;
+}
+
+}  // namespace Torvik::GameObjectHelper

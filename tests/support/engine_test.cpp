@@ -6,6 +6,7 @@
 
 #include "app/classes.h"
 #include "platform/base/clock.h"
+#include "platform/host/stand_in.h"
 
 namespace Testing {
 
@@ -36,6 +37,7 @@ void EngineTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         Clock::Advance(1 / m_FrameRate);
         m_Engine->Frame();
+        StandIns::WaitUntilDelivered();
     }
 }
 

@@ -12,6 +12,9 @@ namespace Platform {
 
 class Node;
 
+/// What stays the same when a node gets a new parent.
+enum class Keep { World, Local };
+
 /// The hooks that run again and again.
 enum class Hook { FixedUpdate, Update, LateUpdate };
 
@@ -26,7 +29,7 @@ public:
     /// All fields of the whole template or clone have been set. Nothing of it is awake yet, and it may never be.
     virtual void OnFieldsLoaded() {}
     /// The node has a new parent. Also called while the node is inactive.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep) {}
 
     /// Once, when the node is first active.
     virtual void Awake() {}

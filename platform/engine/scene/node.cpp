@@ -99,13 +99,13 @@ void Node::SetParent(Node* parent, Keep keep) {
         const Vector3 parentScale = parent->lossyScale();
         if (parentScale.x * parentScale.y * parentScale.z != 0) setLocalScale(worldScale / parentScale);
     }
-    AnnounceNewParent();
+    AnnounceNewParent(keep);
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
     Node& adopted = *child;
     Link(std::move(child));
-    adopted.AnnounceNewParent();
+    adopted.AnnounceNewParent(Keep::Local);
     return adopted;
 }
 
@@ -121,8 +121,8 @@ std::unique_ptr<Node> Node::Unlink() {
     return TakeOut(std::exchange(m_Parent, nullptr)->m_Children, *this);
 }
 
-void Node::AnnounceNewParent() {
-    for (std::size_t i = 0; i < m_Behaviours.size(); ++i) Guarded([&] { m_Behaviours[i]->OnParentChanged(); });
+void Node::AnnounceNewParent(Keep keep) {
+    for (std::size_t i = 0; i < m_Behaviours.size(); ++i) Guarded([&] { m_Behaviours[i]->OnParentChanged(keep); });
     RefreshActivity();
 }
 

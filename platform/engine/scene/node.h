@@ -14,9 +14,6 @@ namespace Platform {
 /// Which nodes a search visits: those that are switched on, from where it starts down, or all.
 enum class Search { Active, IncludeInactive };
 
-/// What stays the same when a node gets a new parent.
-enum class Keep { World, Local };
-
 /// An object of a scene: a place in space that owns its behaviours and its children.
 class Node final : public Object {
 public:
@@ -182,7 +179,7 @@ private:
 
     void Link(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Unlink();
-    void AnnounceNewParent();
+    void AnnounceNewParent(Keep keep);
     void Discard(Behaviour& behaviour);
     void RefreshActivity();
     void MarkWorldStale();

@@ -39,7 +39,6 @@ DrawState StateOf(const DrawItem& item, const Camera& camera) {
             .scissor = item.clip ? std::optional(ScissorOf(item, camera)) : std::nullopt,
             .blends = material.blend() != Blend::Opaque,
             .writesDepth = material.writesDepth(),
-            .cullsBackFaces = item.cullsBackFaces,
             .testsAlpha = material.IsKeywordEnabled("_ALPHATEST_ON")};
 }
 
@@ -112,7 +111,7 @@ std::span<const DrawVertex> Batcher::AppendVertices(const DrawItem& item) {
         for (DrawVertex& vertex : added) vertex.position = *item.transform * Vector4(vertex.position, 1);
     }
     const Color tint = item.tint * item.material->color();
-    const Blend blend = item.material->blend();
+    const Blend blend = item.additive ? Blend::Additive : item.material->blend();
     if (blend != Blend::Opaque || tint != Color()) Premultiply(added, tint, blend);
     return added;
 }

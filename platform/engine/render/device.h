@@ -20,7 +20,6 @@ struct DrawState {
     std::optional<Rect> scissor;
     bool blends = false;
     bool writesDepth = false;
-    bool cullsBackFaces = false;
     bool testsAlpha = false;
 
     bool operator==(const DrawState&) const = default;

@@ -44,7 +44,8 @@ struct DrawItem {
     Vector3 sortPoint{0};
     /// Nothing shows outside this rectangle of the world's x and y, at the z of the sort point.
     std::optional<Rect> clip;
-    bool cullsBackFaces = false;
+    /// Adds to the picture where its material would blend.
+    bool additive = false;
 };
 
 /// What one camera is about to draw.

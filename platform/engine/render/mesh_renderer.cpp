@@ -74,7 +74,8 @@ void MeshRenderer::Bake(const Conditions& conditions) {
 
     const auto bakeVertex = [&](std::uint32_t index) {
         const MeshVertex& vertex = vertices[index];
-        return DrawVertex{toWorld * Vector4(vertex.position, 1), m_Mesh->uvs().empty() ? Vector2() : m_Mesh->uvs()[index],
+        return DrawVertex{toWorld * Vector4(vertex.position, 1),
+                          m_Mesh->uvs().empty() ? Vector2() : m_Mesh->uvs()[index],
                           conditions.lighting ? Shade(vertex, normalToWorld * vertex.normal, *conditions.lighting)
                                               : Color32::From(vertex.color)};
     };

@@ -33,7 +33,8 @@ float EndOf(const auto& keys) {
 }  // namespace
 
 void AnimationTrack::Describe(Fields& fields) {
-    fields("path", path)("linear", linear)("position", position)("rotation", rotation)("scale", scale)("active", active);
+    fields("path", path)("linear", linear)("position", position)("rotation", rotation)("scale", scale)("active",
+                                                                                                       active);
 }
 
 Vector3 AnimationTrack::Sample(const Keys& keys, float time) const {

@@ -9,7 +9,8 @@ namespace Platform {
 ///     {"parameters": [{"name": "remove"}],
 ///      "states": [{"name": "Idle", "clip": "MinerIdle"}, {"name": "Tip", "clip": "MinerTip", "speed": 2}],
 ///      "transitions": [{"from": "Idle", "to": "Tip", "when": [{"parameter": "remove"}], "fade": 0.1},
-///                      {"from": "Tip", "to": "Idle", "when": [{"parameter": "remove", "is": "False"}], "exitTime": 1}]}
+///                      {"from": "Tip", "to": "Idle", "when": [{"parameter": "remove", "is": "False"}], "exitTime":
+///                      1}]}
 class Animator final : public ClipPlayer {
 public:
     enum class Test { True, False, Greater, Less, Equal, NotEqual };
@@ -47,7 +48,9 @@ public:
         float exitTime = 0;
         /// Seconds.
         float fade = 0;
-        void Describe(Fields& fields) { fields("from", from)("to", to)("when", when)("exitTime", exitTime)("fade", fade); }
+        void Describe(Fields& fields) {
+            fields("from", from)("to", to)("when", when)("exitTime", exitTime)("fade", fade);
+        }
     };
 
     void Describe(Fields& fields) override;

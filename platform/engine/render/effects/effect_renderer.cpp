@@ -18,7 +18,8 @@ T Sample(const std::vector<T>& stops, float life, T whenEmpty) {
 
 void EffectRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    fields("sprite", m_Sprite)("additive", m_Additive)("colorOverLife", m_ColorOverLife)("sizeOverLife", m_SizeOverLife);
+    fields("sprite", m_Sprite)("additive", m_Additive)("colorOverLife", m_ColorOverLife)("sizeOverLife",
+                                                                                         m_SizeOverLife);
 }
 
 Color EffectRenderer::ColorAt(float life) const {

@@ -171,8 +171,7 @@ Ray ParticleSystem::DrawStart() {
             const Vector3 any = DrawDirection(axis, 180);
             return {(any - axis * glm::dot(any, axis)) * m_Settings.radius, DrawDirection(axis, m_Settings.angle)};
         }
-        case EmitterShape::Box:
-            break;
+        case EmitterShape::Box: break;
     }
     const Vector3 inside{share, DrawFrom({0, 1}), DrawFrom({0, 1})};
     return {(inside - 0.5f) * m_Settings.box, DrawDirection(axis, m_Settings.angle)};
@@ -181,7 +180,8 @@ Ray ParticleSystem::DrawStart() {
 Vector3 ParticleSystem::DrawDirection(Vector3 axis, float degrees) {
     const float along = DrawFrom({std::cos(glm::radians(degrees)), 1});
     const float turn = DrawFrom({0, 2 * kPi});
-    const Vector3 side = glm::normalize(glm::cross(axis, std::abs(axis.z) < 0.9f ? Vector3(0, 0, 1) : Vector3(1, 0, 0)));
+    const Vector3 side =
+        glm::normalize(glm::cross(axis, std::abs(axis.z) < 0.9f ? Vector3(0, 0, 1) : Vector3(1, 0, 0)));
     const Vector3 across = side * std::cos(turn) + glm::cross(axis, side) * std::sin(turn);
     return axis * along + across * std::sqrt(std::max(0.f, 1 - along * along));
 }

@@ -67,7 +67,7 @@ struct Decimal {
         std::string fraction = whole.substr(whole.size() - layout.mostFraction);
         whole.resize(whole.size() - fraction.size());
         fraction.resize(std::max(layout.leastFraction, Text::TrimEnd(fraction, "0").size()));
-        for (std::size_t end = whole.size(); layout.grouped && end > 3; end -= 3) whole.insert(end - 3, ",");
+        for (std::size_t end = whole.size(); layout.grouped && end > 3; end -= 3) whole.insert(end - 3, 1, ',');
         return fmt::format("{}{}{}{}{}", negative && !scaled.empty() ? "-" : "", prefix, whole,
                            fraction.empty() ? "" : ".", fraction);
     }

@@ -4,13 +4,17 @@ namespace Meridel::Game::Define {
 
 EnumMembers MembersOf(UpgradeType) {
     using enum UpgradeType;
-    static constexpr EnumMember kMembers[] = {{MergeTrain, "MergeTrain"}, {AddTrain, "AddTrain"}, {AddPit, "AddPit"}, {AddMiner, "AddMiner"}};
+    static constexpr EnumMember kMembers[] = {
+        {MergeTrain, "MergeTrain"}, {AddTrain, "AddTrain"}, {AddPit, "AddPit"}, {AddMiner, "AddMiner"}};
     return kMembers;
 }
 
 EnumMembers MembersOf(RoleAnimState) {
     using enum RoleAnimState;
-    static constexpr EnumMember kMembers[] = {{None, "None"}, {Idle, "Idle"}, {Fire, "Fire"}, {Reload, "Reload"}, {Move, "Move"}, {Attack, "Attack"}, {Hit, "Hit"}, {Death, "Death"}, {Clothes, "Clothes"}, {IdleEmpty, "IdleEmpty"}, {MoveEmpty, "MoveEmpty"}, {Weapon, "Weapon"}};
+    static constexpr EnumMember kMembers[] = {
+        {None, "None"},           {Idle, "Idle"},    {Fire, "Fire"},   {Reload, "Reload"},   {Move, "Move"},
+        {Attack, "Attack"},       {Hit, "Hit"},      {Death, "Death"}, {Clothes, "Clothes"}, {IdleEmpty, "IdleEmpty"},
+        {MoveEmpty, "MoveEmpty"}, {Weapon, "Weapon"}};
     return kMembers;
 }
 

@@ -11,7 +11,7 @@ enum class EventID {
     OnLanguageTableSwitchFinish = 1,
     OnTaskAdd = 2,
     ShowGuideLine = 3,  ///< bool show, and when showing the step's parameters as text
-    AddWord = 4,  ///< string word
+    AddWord = 4,        ///< string word
     UnLockPicBtn = 5,
     OnGuidePropertyComplete = 6,
     TaskStateChanged = 7,
@@ -27,16 +27,16 @@ enum class EventID {
     OnLevelBegin = 17,
     OnGuideGetButtonPosOver = 18,
     OnGuideGetButtonPos = 19,  ///< bool, int
-    OnUpdateProps = 20,  ///< The coins, the diamonds or a price have changed.
+    OnUpdateProps = 20,        ///< The coins, the diamonds or a price have changed.
     OnPropReturn = 21,
     OnRestartGame = 22,
-    OnMergeTarin = 23,  ///< Three cars have been merged.
-    OnUpgradeTrain = 24,  ///< A car has been bought.
-    OnUpgradeTrack = 25,  ///< A pit has been bought.
-    OnUpgradeMiner = 26,  ///< A miner has been bought.
-    OnUpdateIncomeSec = 27,  ///< float coins per second
+    OnMergeTarin = 23,         ///< Three cars have been merged.
+    OnUpgradeTrain = 24,       ///< A car has been bought.
+    OnUpgradeTrack = 25,       ///< A pit has been bought.
+    OnUpgradeMiner = 26,       ///< A miner has been bought.
+    OnUpdateIncomeSec = 27,    ///< float coins per second
     OnUpgradeGamingInfo = 28,  ///< Asks the train line for OnUpdateIncomeSec.
-    OnTrainPopMineral = 29,  ///< A car has unloaded at the station.
+    OnTrainPopMineral = 29,    ///< A car has unloaded at the station.
 };
 
 EnumMembers MembersOf(EventID);

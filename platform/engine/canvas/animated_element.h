@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "platform/base/signals.h"
-#include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/tween/tween.h"
 
 namespace Platform {
 
@@ -50,10 +51,41 @@ public:
     void Hide(bool instant = false);
 
 private:
+    struct Motion {
+        void Describe(Fields& fields);
+
+        float duration;
+        Ease ease;
+        bool fade = true;
+        float scale = 1;
+        Vector2 move{0};
+    };
+
+    [[nodiscard]] Node& target() const { return m_Target ? *m_Target : node(); }
+    [[nodiscard]] CanvasGroup& group() const { return node().GetOrAdd<CanvasGroup>(); }
+    void Play(const Motion& motion, float from, float to, Action then);
+    /// `presence` is 0 at the hidden end and 1 at rest.
+    void Pose(const Motion& motion, float presence);
+    /// Ends any animation, with the target at rest and the element wholly visible or hidden.
+    void Settle();
+    void FinishShowing();
+    void FinishHiding();
+
     std::string m_ElementName;
+    std::string m_Category{kDefaultCategory};
+    Ref<Node> m_Target;
+    Motion m_In{.duration = 0.3f, .ease = Ease::OutBack};
+    Motion m_Out{.duration = 0.15f, .ease = Ease::InQuad};
     bool m_StartHidden = false;
     bool m_AnimateAtStart = false;
+
+    bool m_Initialized = false;
     bool m_IsVisible = true;
+    Tween m_Tween;
+    float m_Presence = 1;
+    /// The target's own scale, and how far it has been moved, while it is posed.
+    std::optional<Vector3> m_RestScale;
+    Vector2 m_Displacement{0};
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/render/camera.h"
 
 namespace Platform {
 
@@ -9,13 +10,16 @@ namespace Platform {
 /// A root canvas, one with no other above it, needs an orthographic "camera": it fills that camera's view,
 /// "planeDistance" in front of it. A root canvas and one with "overrideSorting" are drawn by their "sortingOrder",
 /// higher on top, and only when the camera's mask has their node's layer. Any other canvas goes with the one above it.
-class Canvas final : public CanvasPart<Canvas, &CanvasParts::canvas> {
+///
+/// With "textOnTop" its labels are drawn after all its images. That makes two draw calls of a crowd of overlapping
+/// icons and texts, which would otherwise take two each.
+class Canvas final : public CanvasBehaviour {
 public:
     void Describe(Fields& fields) override;
     void Awake() override;
+    void OnDestroy() override;
 
     [[nodiscard]] bool isRootCanvas() const { return !parentCanvas(); }
-    [[nodiscard]] Canvas& rootCanvas();
     /// The root canvas's camera.
     [[nodiscard]] Ref<Camera> worldCamera() const;
     void setWorldCamera(Ref<Camera> camera);
@@ -28,17 +32,32 @@ public:
     [[nodiscard]] int sortingOrder() const;
     void setSortingOrder(int order) { m_SortingOrder = order; }
 
+    [[nodiscard]] bool textOnTop() const { return m_TextOnTop; }
+    void setTextOnTop(bool onTop) { m_TextOnTop = onTop; }
+
     /// Lays a root canvas over its camera's view. The engine does so twice a frame, before input and before drawing.
     void FitToCamera();
 
 private:
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        float scale = 0;
+
+        bool operator==(const Placement&) const = default;
+    };
+
     [[nodiscard]] Ref<Canvas> parentCanvas() const;
 
     Ref<Camera> m_Camera;
     float m_PlaneDistance = 10;
     bool m_OverrideSorting = false;
     int m_SortingOrder = 0;
+    bool m_TextOnTop = false;
+
     float m_ScaleFactor = 1;
+    Placement m_Placement;
+    std::uint32_t m_PlacedVersion = 0;
 };
 
 enum class ScreenMatch {

@@ -5,11 +5,10 @@
 
 #include "platform/engine/assets/asset.h"
 #include "platform/engine/canvas/rect_transform.h"
+#include "platform/engine/render/draw_list.h"
+#include "platform/engine/render/material.h"
 
 namespace Platform {
-
-class Material;
-class Texture;
 
 struct CanvasVertex {
     /// In the space of the graphic's node.
@@ -47,14 +46,17 @@ public:
     /// The nearest canvas on its node or above.
     [[nodiscard]] Ref<Canvas> canvas() const;
 
-    /// The quads as they are drawn, built now if they are stale.
-    const CanvasMesh& mesh();
+    /// Its quads, four vertices to each, built now if they are stale. `pixelsPerUnit` is the canvas's scale factor.
+    std::span<const DrawVertex> vertices(float pixelsPerUnit = 1);
     /// Has the mesh built again before it is next drawn.
     void SetVerticesDirty() { m_MeshIsStale = true; }
 
 protected:
     /// Fills the empty `mesh`; by default with the rectangle. Use meshColor: the graphic's alpha is applied later.
     virtual void OnPopulateMesh(CanvasMesh& mesh);
+    /// For a mesh that depends on something that cannot call SetVerticesDirty.
+    [[nodiscard]] virtual bool IsMeshOutdated() const { return false; }
+    [[nodiscard]] float pixelsPerUnit() const { return m_PixelsPerUnit; }
     [[nodiscard]] Color meshColor() const { return m_Color.WithAlpha(1); }
 
     /// Sets something that the mesh depends on.
@@ -66,12 +68,15 @@ protected:
     }
 
 private:
+    void Rebuild();
+
     Color m_Color;
     bool m_RaycastTarget = true;
     AssetPtr<Material> m_Material;
 
-    CanvasMesh m_Mesh;
+    std::vector<DrawVertex> m_Vertices;
     Rect m_MeshRect;
+    float m_PixelsPerUnit = 1;
     bool m_MeshIsStale = true;
 };
 

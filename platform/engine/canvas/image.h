@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/engine/canvas/graphic.h"
+#include "platform/engine/render/sprite.h"
 
 namespace Platform {
-
-class Sprite;
 
 enum class ImageType {
     Simple,
@@ -27,6 +26,8 @@ public:
 
     [[nodiscard]] const AssetPtr<Sprite>& sprite() const { return m_Sprite; }
     void setSprite(AssetPtr<Sprite> sprite) { Change(m_Sprite, std::move(sprite)); }
+    /// Shown in place of the sprite while it is not null.
+    void setOverrideSprite(AssetPtr<Sprite> sprite) { Change(m_OverrideSprite, std::move(sprite)); }
     [[nodiscard]] ImageType type() const { return m_Type; }
     void setType(ImageType type) { Change(m_Type, type); }
     /// Fits a sprite that is not sliced into the middle of the rectangle, undistorted.
@@ -48,7 +49,10 @@ protected:
     void OnPopulateMesh(CanvasMesh& mesh) override;
 
 private:
+    [[nodiscard]] const Sprite* shownSprite() const { return (m_OverrideSprite ? m_OverrideSprite : m_Sprite).get(); }
+
     AssetPtr<Sprite> m_Sprite;
+    AssetPtr<Sprite> m_OverrideSprite;
     ImageType m_Type = ImageType::Simple;
     bool m_PreserveAspect = false;
     /// Makes the corners of a sliced sprite larger or smaller.

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/base/geometry.h"
 #include "platform/engine/scene/node.h"
 
 namespace Platform {
@@ -21,10 +22,13 @@ enum class Anchor {
 };
 // clang-format on
 EnumMembers MembersOf(Anchor);
+/// The part of the unit square that it stands for.
+Rect AreaOf(Anchor anchor);
 
 /// What a node adds to the drawing of its canvas. The behaviours enter themselves here while they are enabled, so that
 /// a frame need not search for them.
 struct CanvasParts {
+    /// Also while it is disabled, when it hides the subtree.
     Canvas* canvas = nullptr;
     CanvasGroup* group = nullptr;
     Graphic* graphic = nullptr;
@@ -53,7 +57,7 @@ public:
     void Describe(Fields& fields) override;
     void OnFieldsLoaded() override { Layout(); }
     void OnParentChanged(Keep keep) override;
-    void Awake() override { Layout(); }
+    void Awake() override;
 
     // Each setter keeps the other four.
     [[nodiscard]] Vector2 anchorMin() const { return m_AnchorMin; }
@@ -68,6 +72,8 @@ public:
     /// The pivot, measured from the anchors.
     [[nodiscard]] Vector2 anchoredPosition() const { return Vector2(node().localPosition()) - m_AnchorPoint; }
     void setAnchoredPosition(Vector2 position);
+    /// What the anchored position is measured from, in the parent's space.
+    [[nodiscard]] Vector2 anchorPoint() const { return m_AnchorPoint; }
 
     /// Sets both anchors, and the size delta of a stretched axis to 0.
     void SetAnchor(Anchor anchor);
@@ -84,9 +90,13 @@ public:
     [[nodiscard]] const Rect& rect() const { return m_Rect; }
     /// Lower left, upper left, upper right, lower right.
     [[nodiscard]] std::array<Vector3, 4> worldCorners() const;
+    /// The upright rectangle around those corners.
+    [[nodiscard]] Rect worldRect() const;
 
-    /// Where a screen point, seen through `camera`, meets the rectangle's plane, in the node's own space. Without a
-    /// camera the point is taken as a world point. Nothing when the plane is seen edge-on or scaled to nothing.
+    /// Where a ray meets the rectangle's plane, in the node's own space. Nothing when the plane is seen edge-on or is
+    /// scaled to nothing.
+    [[nodiscard]] std::optional<Vector2> Intersect(const Ray& ray) const;
+    /// The same for a screen point seen through `camera`. Without a camera the point is taken as a world point.
     [[nodiscard]] std::optional<Vector2> ScreenPointToLocal(Vector2 screenPoint, const Camera* camera) const;
     [[nodiscard]] bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
 
@@ -103,9 +113,10 @@ private:
     Vector2 m_AnchorMax{0.5f};
     Vector2 m_Pivot{0.5f};
     Vector2 m_SizeDelta{100};
-    /// What the anchored position is measured from, in the parent's space.
     Vector2 m_AnchorPoint{0};
     Rect m_Rect{-50, -50, 100, 100};
+    /// The rectangle that the children were last fitted to.
+    std::optional<Rect> m_ChildrensFrame;
     CanvasParts m_Parts;
 };
 

@@ -40,8 +40,6 @@ private:
     Ref<Node> m_EnabledNode;
     Ref<Node> m_DisabledNode;
 
-    /// The image's own sprite, while the disabled one shows.
-    AssetPtr<Sprite> m_NormalSprite;
     bool m_Pressed = false;
     bool m_Springing = false;
     float m_ZoomSpeed = 0;

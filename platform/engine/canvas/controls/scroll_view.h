@@ -10,7 +10,7 @@ namespace Platform {
 /// be pressed on, and a Mask if it is to clip. Further fields: "horizontal", "vertical", "elastic" (the content can be
 /// pulled past its ends and springs back), "inertia" and "decelerationRate" (the share of its speed left after a
 /// second).
-class ScrollView : public CanvasBehaviour, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class ScrollView : public CanvasBehaviour, public PointerDownHandler, public BeginDragHandler, public DragHandler, public EndDragHandler {
 public:
     /// With the normalized position, late in each frame in which the content has moved.
     Signal<Vector2> onValueChanged;
@@ -19,6 +19,7 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
 
+    void OnPointerDown(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -55,7 +56,7 @@ private:
     };
 
     [[nodiscard]] Range range() const;
-    [[nodiscard]] std::optional<Vector2> ToContentSpace(Vector2 screenPoint) const;
+    [[nodiscard]] std::optional<Vector2> ToViewport(Vector2 screenPoint) const;
     void SetNormalized(int axis, float position);
     /// Along the axes that scroll.
     void MoveContent(Vector2 position);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/delegate.h"
@@ -31,8 +32,10 @@ public:
     /// The font of every label that names none; null when there is no package to take it from.
     static const AssetPtr<Font>& Default();
 
-    /// Whether glyphs are drawn at the size that is asked for, as they are for any but a bitmap font.
-    [[nodiscard]] bool dynamic() const;
+    /// Whether glyphs are drawn at the size that is asked for. Fonts are outlines, so only content that wants a label
+    /// treated as one of a fixed size switches this off.
+    [[nodiscard]] bool dynamic() const { return m_Dynamic; }
+    void setDynamic(bool dynamic) { m_Dynamic = dynamic; }
     /// From one baseline to the next.
     [[nodiscard]] float lineHeight() const;
     [[nodiscard]] float capitalHeight() const;
@@ -50,6 +53,8 @@ private:
     std::unique_ptr<Face> m_Face;
     Loader m_LoadFallback;
     AssetPtr<Font> m_Fallback;
+    std::unordered_map<char32_t, float> m_Advances;
+    bool m_Dynamic = true;
 };
 
 }  // namespace Platform

@@ -5,11 +5,10 @@
 
 #include "platform/engine/canvas/graphic.h"
 #include "platform/engine/canvas/text/font.h"
+#include "platform/engine/canvas/text/glyph_atlas.h"
+#include "platform/engine/canvas/text/text_lines.h"
 
 namespace Platform {
-
-enum class TextAnchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-EnumMembers MembersOf(TextAnchor);
 
 /// A UTF-8 text. It is centred and on one line unless told otherwise, may overflow its rectangle, and does not take the
 /// pointer. Lengths are in canvas units. In content, with every field optional:
@@ -30,8 +29,8 @@ public:
     void setFont(AssetPtr<Font> font) { Change(m_Font, std::move(font)); }
     [[nodiscard]] int fontSize() const { return m_FontSize; }
     void setFontSize(int size) { Change(m_FontSize, size); }
-    [[nodiscard]] TextAnchor alignment() const { return m_Alignment; }
-    void setAlignment(TextAnchor alignment) { Change(m_Alignment, alignment); }
+    [[nodiscard]] Anchor alignment() const { return m_Alignment; }
+    void setAlignment(Anchor alignment) { Change(m_Alignment, alignment); }
     /// Breaks lines that are wider than the rectangle.
     void setWrap(bool wrap) { Change(m_Wrap, wrap); }
     /// Uses a smaller size when the text would overflow the rectangle.
@@ -46,14 +45,24 @@ public:
     /// From one baseline to the next.
     [[nodiscard]] float lineHeight() const;
 
+    [[nodiscard]] const Texture* mainTexture() const override;
+
 protected:
     void OnPopulateMesh(CanvasMesh& mesh) override;
+    [[nodiscard]] bool IsMeshOutdated() const override;
 
 private:
+    /// The text's lines in the rectangle, at a font size.
+    [[nodiscard]] TextLines LinesAt(int size, bool wrap) const;
+    [[nodiscard]] float LineHeightAt(int size) const;
+    [[nodiscard]] int FittingSize() const;
+    /// Adds a quad for each character, as `style` draws it.
+    void AddGlyphs(CanvasMesh& mesh, int size, const GlyphStyle& style, Vector2 offset, Color color) const;
+
     std::string m_Text;
     AssetPtr<Font> m_Font;
     int m_FontSize = 32;
-    TextAnchor m_Alignment = TextAnchor::Center;
+    Anchor m_Alignment = Anchor::Center;
     bool m_Wrap = false;
     bool m_ShrinkToFit = false;
     int m_MinFontSize = 10;
@@ -65,6 +74,8 @@ private:
     /// No shadow while this is 0.
     Vector2 m_ShadowOffset{0};
     Color m_ShadowColor{0, 0, 0, 0.5f};
+
+    int m_AtlasGeneration = 0;
 };
 
 }  // namespace Platform

@@ -1,4 +1,11 @@
 #include "platform/engine/class_registry.h"
+#include "platform/engine/canvas/animated_element.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/canvas/controls/graphic_raycaster.h"
+#include "platform/engine/canvas/controls/scroll_view.h"
+#include "platform/engine/canvas/controls/toggle.h"
+#include "platform/engine/canvas/image.h"
+#include "platform/engine/canvas/text/label.h"
 #include "platform/engine/render/animation/animation.h"
 #include "platform/engine/render/animation/animator.h"
 #include "platform/engine/render/camera.h"
@@ -19,6 +26,11 @@ void RegisterEngineClasses([[maybe_unused]] ClassRegistry& classes) {
     classes.Add<AnimationClip>("AnimationClip").Add<Animation>("Animation").Add<Animator>("Animator");
 
     // Canvas
+    classes.Add<RectTransform>("RectTransform").Add<Canvas>("Canvas").Add<CanvasScaler>("CanvasScaler");
+    classes.Add<CanvasGroup>("CanvasGroup").Add<Mask>("Mask").Add<AnimatedElement>("AnimatedElement");
+    classes.Add<Image>("Image").Add<RawImage>("RawImage").Add<Label>("Label");
+    classes.Add<GraphicRaycaster>("GraphicRaycaster").Add<ScrollView>("ScrollView");
+    classes.Add<Button>("Button").Add<Toggle>("Toggle").Add<ToggleGroup>("ToggleGroup");
 
     // Physics
 

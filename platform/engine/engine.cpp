@@ -2,13 +2,29 @@
 
 #include "platform/base/main_thread.h"
 #include "platform/base/run_local.h"
+#include "platform/engine/canvas/canvas_system.h"
+#include "platform/engine/canvas/controls/pointer_events.h"
 #include "platform/engine/game_time.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/input/touch_gestures.h"
 #include "platform/engine/scene/world.h"
 #include "platform/host/host.h"
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
 
 namespace Platform {
+namespace {
+
+void DeliverInput() {
+    Input::BeginFrame();
+    CanvasSystem::S().FitCanvases();
+    // Asked first: a tap that closes a panel was still a tap on that panel.
+    const bool isOverUI = Input::touchCount() > 0 && PointerEvents::IsPointerOverUI();
+    PointerEvents::Dispatch();
+    TouchGestures::S().Dispatch(isOverUI);
+}
+
+}  // namespace
 
 Engine::RunScope::~RunScope() {
     Host::Close();
@@ -37,6 +53,7 @@ void Engine::Frame(const Action& draw) {
     World& world = World::S();
     Time::BeginFrame();
 
+    DeliverInput();
     MainThread::RunPosted();
     StandIns::Pump();
 
@@ -50,6 +67,7 @@ void Engine::Frame(const Action& draw) {
     world.routines().Resume(Routines::Phase::Update);
 
     world.RunHook(Hook::LateUpdate);
+    CanvasSystem::S().FitCanvases();
 
     draw();
     world.routines().Resume(Routines::Phase::EndOfFrame);
@@ -64,6 +82,7 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(m_Focused, focused) == focused) return;
+    if (!focused) Input::ReleaseAll();
     World::S().Broadcast([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 

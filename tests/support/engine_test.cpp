@@ -6,6 +6,7 @@
 
 #include "app/classes.h"
 #include "platform/base/clock.h"
+#include "platform/engine/canvas/canvas.h"
 #include "platform/host/stand_in.h"
 
 namespace Testing {
@@ -53,6 +54,33 @@ bool EngineTest::RunUntil(const std::function<bool()>& done, double limit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+void EngineTest::Tap(Vector2 point) {
+    Drag(point, point, 0);
+}
+
+void EngineTest::Drag(Vector2 from, Vector2 to, int frames) {
+    Input::FeedPointerButton(from, true);
+    RunFrames();
+    for (int i = 1; i < frames; ++i) {
+        Input::FeedPointerMove(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        RunFrames();
+    }
+    Input::FeedPointerButton(to, false);
+    RunFrames();
+}
+
+void EngineTest::PressKey(KeyCode key) {
+    Input::FeedKey(key, true);
+    Input::FeedKey(key, false);
+    RunFrames(2);
+}
+
+Vector2 EngineTest::ScreenPointOf(Node& node) {
+    const RectTransform* rect = RectTransform::Find(node);
+    const Vector3 middle = node.TransformPoint({rect ? rect->rect().center() : Vector2(0), 0});
+    return node.GetInParents<Canvas>()->worldCamera()->WorldToScreenPoint(middle);
 }
 
 }  // namespace Testing

@@ -8,6 +8,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_time.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/scene/node.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -33,6 +34,15 @@ protected:
     void RunSeconds(double seconds);
     /// Runs frames until `done`, giving other threads time to work. False after `limit` seconds of the test's own time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double limit = 20);
+
+    // The player's hands. Each runs the frames that it takes; points are in screen pixels.
+    void Tap(Platform::Vector2 point);
+    /// Taps the screen at the middle of a node of a canvas, whatever lies there.
+    void Tap(Platform::Node& node) { Tap(ScreenPointOf(node)); }
+    /// Presses, moves evenly over that many frames, and lets go while still moving.
+    void Drag(Platform::Vector2 from, Platform::Vector2 to, int frames = 10);
+    void PressKey(Platform::KeyCode key);
+    static Platform::Vector2 ScreenPointOf(Platform::Node& node);
 
     Platform::Engine& engine() { return *m_Engine; }
     [[nodiscard]] const std::filesystem::path& dataFolder() const { return m_DataFolder.path(); }

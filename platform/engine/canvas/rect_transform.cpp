@@ -136,7 +136,7 @@ Rect RectTransform::worldRect() const {
 
 std::optional<Vector2> RectTransform::Intersect(const Ray& ray) const {
     const Matrix4& toWorld = node().localToWorld();
-    const glm::mat3 axes(Vector3(toWorld[0]), Vector3(toWorld[1]), ray.direction);
+    const glm::mat3 axes{Vector3(toWorld[0]), Vector3(toWorld[1]), ray.direction};
     if (!std::isnormal(glm::determinant(axes))) return std::nullopt;
     return Vector2(glm::inverse(axes) * (ray.origin - Vector3(toWorld[3])));
 }

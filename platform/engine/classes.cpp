@@ -1,4 +1,3 @@
-#include "platform/engine/class_registry.h"
 #include "platform/engine/canvas/animated_element.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/canvas/controls/graphic_raycaster.h"
@@ -6,6 +5,7 @@
 #include "platform/engine/canvas/controls/toggle.h"
 #include "platform/engine/canvas/image.h"
 #include "platform/engine/canvas/text/label.h"
+#include "platform/engine/class_registry.h"
 #include "platform/engine/render/animation/animation.h"
 #include "platform/engine/render/animation/animator.h"
 #include "platform/engine/render/camera.h"
@@ -27,8 +27,8 @@ void RegisterEngineClasses([[maybe_unused]] ClassRegistry& classes) {
 
     // Canvas
     classes.Add<RectTransform>("RectTransform").Add<Canvas>("Canvas").Add<CanvasScaler>("CanvasScaler");
-    classes.Add<CanvasGroup>("CanvasGroup").Add<Mask>("Mask").Add<AnimatedElement>("AnimatedElement");
-    classes.Add<Image>("Image").Add<RawImage>("RawImage").Add<Label>("Label");
+    classes.Add<CanvasGroup>("CanvasGroup").Add<Mask>("Mask");
+    classes.Add<Image>("Image").Add<RawImage>("RawImage");
     classes.Add<GraphicRaycaster>("GraphicRaycaster").Add<ScrollView>("ScrollView");
     classes.Add<Button>("Button").Add<Toggle>("Toggle").Add<ToggleGroup>("ToggleGroup");
 

@@ -144,7 +144,8 @@ std::span<const CanvasSystem::Hit> CanvasSystem::Raycast(Vector2 screenPoint) {
             const std::optional<Vector2> local = rect.Intersect(ray);
             if (!local || !rect.rect().Contains(*local)) return;
             // Ahead of its equals, since it is drawn after them.
-            const auto place = std::ranges::lower_bound(m_Hits, inherited.sortingOrder, std::greater(), &Hit::sortingOrder);
+            const auto place =
+                std::ranges::lower_bound(m_Hits, inherited.sortingOrder, std::greater(), &Hit::sortingOrder);
             m_Hits.insert(place, {&graphic, inherited.canvas, inherited.sortingOrder});
         });
     });

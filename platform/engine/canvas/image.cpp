@@ -79,7 +79,9 @@ EnumMembers MembersOf(ImageType) {
 
 EnumMembers MembersOf(FillFrom) {
     using enum FillFrom;
-    static constexpr EnumMember kMembers[] = {{Left, "Left"}, {Right, "Right"}, {Bottom, "Bottom"}, {Top, "Top"}, {Clockwise, "Clockwise"}, {Anticlockwise, "Anticlockwise"}};
+    static constexpr EnumMember kMembers[] = {{Left, "Left"},           {Right, "Right"},
+                                              {Bottom, "Bottom"},       {Top, "Top"},
+                                              {Clockwise, "Clockwise"}, {Anticlockwise, "Anticlockwise"}};
     return kMembers;
 }
 

@@ -140,7 +140,8 @@ std::optional<Vector2> ScrollView::ToViewport(Vector2 screenPoint) const {
 }
 
 void ScrollView::MoveContent(Vector2 position) {
-    m_Content->setAnchoredPosition(glm::mix(m_Content->anchoredPosition(), position, glm::bvec2(m_Horizontal, m_Vertical)));
+    m_Content->setAnchoredPosition(
+        glm::mix(m_Content->anchoredPosition(), position, glm::bvec2(m_Horizontal, m_Vertical)));
 }
 
 }  // namespace Platform

@@ -10,7 +10,11 @@ namespace Platform {
 /// be pressed on, and a Mask if it is to clip. Further fields: "horizontal", "vertical", "elastic" (the content can be
 /// pulled past its ends and springs back), "inertia" and "decelerationRate" (the share of its speed left after a
 /// second).
-class ScrollView : public CanvasBehaviour, public PointerDownHandler, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class ScrollView : public CanvasBehaviour,
+                   public PointerDownHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler {
 public:
     /// With the normalized position, late in each frame in which the content has moved.
     Signal<Vector2> onValueChanged;

@@ -8,9 +8,6 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
-#include "platform/base/run_local.h"
-#include "platform/engine/assets/resources.h"
-
 namespace Platform {
 namespace {
 
@@ -43,10 +40,6 @@ GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
     return image;
 }
 
-struct DefaultFont {
-    AssetPtr<Font> font = Resources::Load<Font>("Fonts/Default");
-};
-
 }  // namespace
 
 /// Each has a library of its own, so that a font may be loaded on any thread.
@@ -78,7 +71,9 @@ public:
         }
         OwnedGlyph glyph(handle);
         if (spread > 0) Grow(glyph, spread);
-        const auto render = [](FT_Glyph* each) { return FT_Glyph_To_Bitmap(each, FT_RENDER_MODE_NORMAL, nullptr, true); };
+        const auto render = [](FT_Glyph* each) {
+            return FT_Glyph_To_Bitmap(each, FT_RENDER_MODE_NORMAL, nullptr, true);
+        };
         return Replace(glyph, render) ? ToImage(*reinterpret_cast<FT_BitmapGlyph>(glyph.get())) : GlyphImage();
     }
 
@@ -108,10 +103,6 @@ Font::Font(std::string file, Loader loadFallback)
     : m_Face(std::make_unique<Face>(std::move(file))), m_LoadFallback(std::move(loadFallback)) {}
 
 Font::~Font() = default;
-
-const AssetPtr<Font>& Font::Default() {
-    return RunLocal<DefaultFont>().font;
-}
 
 float Font::lineHeight() const {
     return m_Face->lineHeight();

@@ -101,7 +101,8 @@ void Label::AddGlyphs(CanvasMesh& mesh, int size, const GlyphStyle& style, Vecto
         Vector2 pen = offset + Vector2(area.x + (area.width - line->width) * alignment.x + m_Embolden, baseline);
         for (std::string_view unread = line->text; !unread.empty();) {
             const char32_t character = Utf8::Take(unread);
-            const GlyphAtlas::Glyph glyph = character > U' ' ? atlas.Get(*font(), character, style) : GlyphAtlas::Glyph();
+            const GlyphAtlas::Glyph glyph =
+                character > U' ' ? atlas.Get(*font(), character, style) : GlyphAtlas::Glyph();
             if (glyph.area.width > 0) {
                 const Vector2 corner = pen + glyph.area.min() * scale;
                 const Vector2 extent = glyph.area.size() * scale;

@@ -13,7 +13,8 @@ class ControlsTest : public CanvasTest {
 protected:
     /// A button in the middle of its parent, whose graphic is on a child.
     Button& AddButton(Node& parent) {
-        Button& button = *Load(R"({"behaviours": {"Button": {}}, "children": [{"behaviours": {"Image": {}}}]})", parent).Get<Button>();
+        Button& button = *Load(R"({"behaviours": {"Button": {}}, "children": [{"behaviours": {"Image": {}}}]})", parent)
+                              .Get<Button>();
         button.onClick.Add([this] { ++m_Clicks; });
         return button;
     }
@@ -51,13 +52,12 @@ TEST_F(ControlsTest, AClickNeedsAPressAndAReleaseOnTheButton) {
 TEST_F(ControlsTest, EachSwitchKeepsTheClickAway) {
     Button& button = AddButton(*m_Root);
     CanvasGroup& group = m_Root->Add<CanvasGroup>();
-    const std::function<void(bool)> switches[] = {
-        [&](bool on) { button.setInteractable(on); },
-        [&](bool on) { button.setEnabled(on); },
-        [&](bool on) { group.setInteractable(on); },
-        [&](bool on) { group.setBlocksRaycasts(on); },
-        [&](bool on) { m_Root->Get<GraphicRaycaster>()->setEnabled(on); },
-        [&](bool on) { PointerEvents::setEnabled(on); }};
+    const std::function<void(bool)> switches[] = {[&](bool on) { button.setInteractable(on); },
+                                                  [&](bool on) { button.setEnabled(on); },
+                                                  [&](bool on) { group.setInteractable(on); },
+                                                  [&](bool on) { group.setBlocksRaycasts(on); },
+                                                  [&](bool on) { m_Root->Get<GraphicRaycaster>()->setEnabled(on); },
+                                                  [&](bool on) { PointerEvents::setEnabled(on); }};
     for (const auto& set : switches) {
         set(false);
         EXPECT_FALSE(TapClicks()) << &set - switches;
@@ -67,7 +67,8 @@ TEST_F(ControlsTest, EachSwitchKeepsTheClickAway) {
 }
 
 TEST_F(ControlsTest, AHigherCanvasTakesTheTapButARaycasterStillSeesItsOwn) {
-    Node& cover = Load(R"({"behaviours": {"Canvas": {"overrideSorting": true, "sortingOrder": 1}, "GraphicRaycaster": {}, "Image": {}}})");
+    Node& cover = Load(
+        R"({"behaviours": {"Canvas": {"overrideSorting": true, "sortingOrder": 1}, "GraphicRaycaster": {}, "Image": {}}})");
     Button& button = AddButton(*m_Root);
     EXPECT_FALSE(TapClicks());
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -59,6 +60,7 @@ std::string Write(const Record& root, std::string_view library);
 
 /// Null for a stream whose root is no record. Every length, count and depth is bounded, so the bytes may come from
 /// anywhere; throws DataError for a stream that is damaged, too large or has a cycle.
-RecordPtr Read(std::string_view bytes);
+/// A writer may leave the members' types out; that is read for the classes of which `knownClasses` has a sample.
+RecordPtr Read(std::string_view bytes, std::span<const Record> knownClasses = {});
 
 }  // namespace Platform::ObjectGraph

@@ -23,7 +23,6 @@ public:
     static std::shared_ptr<AssetRequest> LoadFromFileAsync(std::string_view path);
 
     explicit AssetBundle(std::shared_ptr<AssetStore> store);
-    ~AssetBundle() override;
 
     /// By its name in any letter case. Null if there is none, or if it is damaged, which is an error in the log.
     AssetPtr<> LoadAsset(std::string_view name);

@@ -1,0 +1,146 @@
+#include "platform/engine/assets/asset_library.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/log_sink.h"
+#include "platform/base/text.h"
+#include "platform/engine/assets/asset_decoder.h"
+
+namespace Platform {
+namespace {
+
+using PackageFormat::Kind;
+
+constexpr std::string_view kInsidePackage = "!/assets/";
+constexpr std::string_view kBuiltInPrefix = "Resources/";
+
+/// Turns whatever goes wrong in `read` into a DataError that names the item.
+template <class Read>
+auto Reading(const AssetStore::Item& item, Read read) {
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        throw DataError(fmt::format("{}: {}", item.name, error.what()));
+    }
+}
+
+std::string ReadRequired(const ZipArchive& package, std::string_view entry) {
+    std::optional<std::string> content = package.Read(entry);
+    if (!content) throw FileError(fmt::format("{} lacks {}", package.path().string(), entry));
+    return *std::move(content);
+}
+
+}  // namespace
+
+void AssetLibrary::Open(const std::filesystem::path& package, ClassRegistry classes) {
+    try {
+        m_Package = std::make_shared<ZipArchive>(package);
+        m_ServiceScript = ReadRequired(*m_Package, PackageFormat::kServices);
+        ParseJson(ReadRequired(*m_Package, PackageFormat::kCatalog)).get_to(m_Catalog);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("The game's package is missing or damaged ({}). Make it again with scripts/build and keep it "
+                        "beside the program.",
+                        error.what()));
+    }
+    m_Classes = std::move(classes);
+    m_BuiltIns.emplace(m_Package, PackageFormat::kResources);
+    m_BuiltInScenes.emplace(m_Package, PackageFormat::kScenes);
+}
+
+std::shared_ptr<AssetStore> AssetLibrary::OpenBundle(std::string_view path) {
+    std::shared_ptr<AssetStore> store;
+    if (const std::size_t inside = path.find(kInsidePackage); inside != std::string_view::npos) {
+        store = PackagedBundle(std::string(PackageFormat::kRoot).append(path.substr(inside + kInsidePackage.size())));
+    } else if (std::optional<std::string> bytes = ReadFile(path)) {
+        store = std::make_shared<AssetStore>(std::make_shared<ZipArchive>(*std::move(bytes), path), "");
+    }
+    if (!store) return nullptr;
+
+    // With a count of its own, which tells when this use of the store has ended.
+    const std::shared_ptr<AssetStore> use(std::make_shared<std::shared_ptr<AssetStore>>(store), store.get());
+    std::erase_if(m_LoadedBundles, [](const auto& each) { return each.expired(); });
+    m_LoadedBundles.push_back(use);
+    return use;
+}
+
+std::shared_ptr<AssetStore> AssetLibrary::PackagedBundle(const std::string& entryName) {
+    const ZipArchive::Entry* entry = m_Package->Find(entryName, LetterCase::Ignore);
+    if (!entry) return nullptr;
+    std::shared_ptr<AssetStore>& store = m_PackagedBundles[entry->name];
+    if (!store) {
+        store = std::make_shared<AssetStore>(std::make_shared<ZipArchive>(m_Package->Read(*entry), entry->name), "");
+    }
+    return store;
+}
+
+AssetPtr<> AssetLibrary::Load(AssetStore& store, AssetStore::Item& item) {
+    if (AssetPtr<> loaded = item.loaded.lock()) return loaded;
+    if (std::exchange(item.isLoading, true)) throw DataError(fmt::format("{} refers to itself", item.name));
+    struct Loading {
+        bool& flag;
+        ~Loading() { flag = false; }
+    } const loading{item.isLoading};
+
+    AssetPtr<> asset = Reading(item, [&] { return DecodeAsset(store, item, m_Classes, ResolverFor(store)); });
+    asset->setName(std::string(item.fileName()));
+    item.loaded = asset;
+    return asset;
+}
+
+AssetPtr<> AssetLibrary::TryLoad(AssetStore& store, std::string_view name) {
+    AssetStore::Item* item = store.Find(name);
+    if (!item || item->kind == Kind::Scene) return nullptr;
+    try {
+        return Load(store, *item);
+    } catch (const DataError& error) {
+        LogSink::Write(LogType::Error, fmt::format("Cannot load {}", error.what()));
+        return nullptr;
+    }
+}
+
+std::unique_ptr<Node> AssetLibrary::ReadScene(std::string_view name) {
+    for (AssetStore* store : {FindLoadedBundle(name), &builtInScenes()}) {
+        const AssetStore::Item* item = store ? store->Find(name) : nullptr;
+        if (item && item->kind == Kind::Scene) return ReadScene(*store, *item);
+    }
+    throw DataError(fmt::format("There is no scene \"{}\", neither built in nor in a loaded bundle", name));
+}
+
+std::unique_ptr<Node> AssetLibrary::ReadScene(AssetStore& store, const AssetStore::Item& item) {
+    return Reading(item, [&] {
+        return ReadNodeTree(ParseJson(store.archive()->Read(*item.entry)), m_Classes, ResolverFor(store));
+    });
+}
+
+AssetResolver AssetLibrary::ResolverFor(AssetStore& store) {
+    return [this, &store](std::string_view name, Fields::Accepts) { return Resolve(store, name); };
+}
+
+AssetPtr<> AssetLibrary::Resolve(AssetStore& from, std::string_view name) {
+    const bool isPath = name.starts_with(kBuiltInPrefix);
+    AssetStore* holder = isPath ? &builtIns() : FindHolder(from, name);
+    if (!holder) return nullptr;
+    AssetStore::Item* item = isPath ? holder->Find(name.substr(kBuiltInPrefix.size())) : holder->FindFile(name);
+    if (!item || item->kind == Kind::Scene) return nullptr;
+    onReference(from, *holder);
+    return Load(*holder, *item);
+}
+
+AssetStore* AssetLibrary::FindHolder(AssetStore& from, std::string_view fileName) {
+    if (&from != &builtInScenes() && from.FindFile(fileName)) return &from;
+    if (AssetStore* bundle = FindLoadedBundle(fileName)) return bundle;
+    if (builtIns().FindFile(fileName)) return &builtIns();
+    const auto listed = m_Catalog.find(Text::ToLower(fileName));
+    return listed == m_Catalog.end() ? nullptr : PackagedBundle(listed->second).get();
+}
+
+AssetStore* AssetLibrary::FindLoadedBundle(std::string_view name) {
+    for (auto each = m_LoadedBundles.rbegin(); each != m_LoadedBundles.rend(); ++each) {
+        if (const auto bundle = each->lock(); bundle && bundle->Find(name)) return bundle.get();
+    }
+    return nullptr;
+}
+
+}  // namespace Platform

@@ -12,7 +12,7 @@ namespace Platform {
 /// Appends a number or a plain struct as it lies in memory.
 template <class T>
 void AppendBytes(std::string& bytes, const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
+    static_assert(std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>);
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
@@ -20,8 +20,6 @@ void AppendBytes(std::string& bytes, const T& value) {
 class ByteReader {
 public:
     explicit ByteReader(std::string_view bytes) : m_Rest(bytes) {}
-
-    [[nodiscard]] std::size_t remaining() const { return m_Rest.size(); }
 
     std::string_view Take(std::size_t count) {
         if (count > m_Rest.size()) throw DataError("the data ends too early");

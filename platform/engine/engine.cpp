@@ -4,6 +4,7 @@
 #include "platform/base/run_local.h"
 #include "platform/engine/canvas/canvas_system.h"
 #include "platform/engine/canvas/controls/pointer_events.h"
+#include "platform/engine/assets/asset_library.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/input/touch_gestures.h"
@@ -37,7 +38,8 @@ Engine::RunScope::~RunScope() {
 Engine::Engine(const EngineSetup& setup) {
     Host::Open(setup.dataFolder);
     if (!setup.package.empty()) Host::setPackagePath(setup.package);
-    Host::LoadServiceScript({});
+    AssetLibrary::S().Open(Host::packagePath(), setup.classes);
+    Host::LoadServiceScript(AssetLibrary::S().serviceScript());
     // The run's time starts here.
     Time::realtimeSinceStartup();
 }

@@ -4,14 +4,22 @@
 #include <cmath>
 #include <thread>
 
-#include "app/classes.h"
 #include "platform/base/clock.h"
 #include "platform/engine/canvas/canvas.h"
+#include "tests/support/test_classes.h"
 #include "platform/host/stand_in.h"
 
 namespace Testing {
 
 using namespace Platform;
+
+std::filesystem::path GamePackage() {
+    return std::filesystem::canonical("/proc/self/exe").replace_filename("oreloop.obb");
+}
+
+std::filesystem::path TestPackage() {
+    return GamePackage().replace_filename("tests.obb");
+}
 
 void EngineTest::SetUp() {
     Clock::Drive(DateTime(2025, 6, 15, 12, 0, 0));
@@ -24,7 +32,7 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::StartEngine() {
-    EngineSetup setup{.dataFolder = dataFolder(), .classes = Meridel::AllClasses()};
+    EngineSetup setup{.dataFolder = dataFolder(), .package = TestPackage(), .classes = TestClasses()};
     Configure(setup);
     m_Engine.emplace(setup);
 }

@@ -15,7 +15,12 @@
 
 namespace Testing {
 
-/// An engine without a window, on a driven clock and an empty data folder.
+/// The package as it ships.
+std::filesystem::path GamePackage();
+/// That of content/ overlaid with tests/content/.
+std::filesystem::path TestPackage();
+
+/// An engine without a window, on TestPackage, a driven clock and an empty data folder.
 class EngineTest : public testing::Test {
 protected:
     void SetUp() override;

@@ -1,0 +1,6 @@
+#include "tests/support/test_classes.h"
+#include "tools/packer/packer.h"
+
+int main(int argc, char** argv) {
+    return Packer::Main(argc, argv, Testing::TestClasses());
+}

@@ -1,0 +1,15 @@
+#include "tests/support/test_classes.h"
+
+#include "app/classes.h"
+#include "tests/support/asset_holder.h"
+
+namespace Testing {
+
+Platform::ClassRegistry TestClasses() {
+    Platform::ClassRegistry classes = Meridel::AllClasses();
+    classes.Add<AssetHolder>("AssetHolder");
+    classes.Add<SampleData>("SampleData");
+    return classes;
+}
+
+}  // namespace Testing

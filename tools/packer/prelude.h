@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Platform {}
+
+namespace Packer {
+using namespace Platform;
+}  // namespace Packer

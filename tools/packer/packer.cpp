@@ -8,6 +8,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/engine/engine.h"
+#include "tools/packer/bundle_export.h"
 #include "tools/packer/scratch_folder.h"
 #include "tools/packer/validation.h"
 
@@ -47,7 +48,7 @@ void Pack(const Job& job) {
     const std::filesystem::path draft = scratch.path() / "draft.obb";
     AppendToFile(draft, MakeZip(package));
     const Engine engine({.dataFolder = scratch.path() / "data", .package = draft, .classes = job.classes});
-    Validate(content);
+    AddBundleConfiguration(package, content, Validate(content), scratch.path() / "export");
     ReplaceFile(job.package, MakeZip(package));
 }
 

@@ -6,17 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/singleton/singleton.h"
 #include "framework/res/bundle/asset_data_package.h"
-#include "platform/base/run_local.h"
 
 namespace Torvik {
 
 /// The bundle configuration: which bundle holds an asset, and which bundles that one needs. Among the active packages
 /// the one loaded first answers first. Pointers that it gives are good until it is next changed.
-class AssetDataTable {
+class AssetDataTable final : public TSingleton<AssetDataTable> {
 public:
-    static AssetDataTable& S() { return RunLocal<AssetDataTable>(); }
-
     /// In load order, one for each key.
     [[nodiscard]] const std::list<AssetDataPackage>& allAssetDataPackages() const { return m_AllAssetDataPackages; }
 
@@ -53,8 +51,12 @@ public:
 
 private:
     AssetDataPackage* FindPackage(std::string_view key);
+    /// What the first active package with an answer gives.
+    template <class Ask>
+    auto AskActive(Ask ask) const;
 
     std::list<AssetDataPackage> m_AllAssetDataPackages;
+    /// In the order in which they answer.
     std::vector<const AssetDataPackage*> m_ActiveAssetDataPackages;
 };
 

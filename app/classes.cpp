@@ -1,5 +1,6 @@
 #include "app/classes.h"
 
+#include "framework/core/classes.h"
 #include "game/classes.h"
 
 namespace Meridel {
@@ -7,6 +8,7 @@ namespace Meridel {
 Platform::ClassRegistry AllClasses() {
     Platform::ClassRegistry classes;
     Platform::RegisterEngineClasses(classes);
+    Torvik::RegisterCoreClasses(classes);
     Game::RegisterGameClasses(classes);
     return classes;
 }

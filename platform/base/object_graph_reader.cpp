@@ -46,7 +46,8 @@ struct Definition {
 
 class Reader {
 public:
-    Reader(std::string_view bytes, std::span<const Record> knownClasses) : m_Bytes(bytes), m_KnownClasses(knownClasses) {}
+    Reader(std::string_view bytes, std::span<const Record> knownClasses)
+        : m_Bytes(bytes), m_KnownClasses(knownClasses) {}
 
     RecordPtr Read() {
         if (m_Bytes.Take<RecordType>() != RecordType::Header) throw DataError("this is no object graph");
@@ -234,7 +235,8 @@ private:
         std::size_t length = 0;
         if (record == RecordType::BinaryArray) {
             const auto shape = m_Bytes.Take<ArrayShape>();
-            if (shape > ArrayShape::RectangularOffset || TakeInt() != 1) throw DataError("an array is not a plain list");
+            if (shape > ArrayShape::RectangularOffset || TakeInt() != 1)
+                throw DataError("an array is not a plain list");
             length = TakeCount();
             if (shape >= ArrayShape::SingleOffset) TakeInt();
             type.binary = m_Bytes.Take<BinaryType>();

@@ -2,9 +2,9 @@
 
 #include "platform/base/main_thread.h"
 #include "platform/base/run_local.h"
+#include "platform/engine/assets/asset_library.h"
 #include "platform/engine/canvas/canvas_system.h"
 #include "platform/engine/canvas/controls/pointer_events.h"
-#include "platform/engine/assets/asset_library.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/input/touch_gestures.h"

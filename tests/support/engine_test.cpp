@@ -6,8 +6,8 @@
 
 #include "platform/base/clock.h"
 #include "platform/engine/canvas/canvas.h"
-#include "tests/support/test_classes.h"
 #include "platform/host/stand_in.h"
+#include "tests/support/test_classes.h"
 
 namespace Testing {
 

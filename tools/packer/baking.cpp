@@ -115,7 +115,9 @@ BakedContent Bake(const Sources& sources, const BakeCache& cache) {
             case Place::Resources: content.resources.members.push_back({&source}); break;
             case Place::Scenes: content.scenes.members.push_back({&source}); break;
             // The folder before the slash is that of its configuration file.
-            case Place::Bundle: content.bundles[fmt::format("{0}/{0}.bundle", source.bundle)].members.push_back({&source}); break;
+            case Place::Bundle:
+                content.bundles[fmt::format("{0}/{0}.bundle", source.bundle)].members.push_back({&source});
+                break;
             case Place::Parts: break;
         }
     }

@@ -52,7 +52,8 @@ void AddBundleConfiguration(Entries& package, const BakedContent& content, const
     if (content.bundles.empty()) return;
     Log::setLevel(LogLevel::Warning);
     const std::string folder(PackageFormat::kBundles);
-    if (!ProjectPathConfig::TryS() || std::string(PackageFormat::kRoot) + ProjectPathConfig::abRelativePath() != folder) {
+    if (!ProjectPathConfig::TryS() ||
+        std::string(PackageFormat::kRoot) + ProjectPathConfig::abRelativePath() != folder) {
         throw SourceError(fmt::format("The project's configuration must say that the bundles lie in {}", folder));
     }
 

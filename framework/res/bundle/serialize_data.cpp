@@ -125,7 +125,8 @@ std::optional<SerializeData> SerializeData::FromFile(const std::string& path) {
     const Record samples[] = {SerializeData().ToRecord(), RecordOf(ABUnit({}, {}, {}, 0, 0)), RecordOf(AssetData())};
     RecordPtr root;
     try {
-        if (const auto stream = FileMgr::S().OpenReadStream(path)) root = Read(std::string(std::istreambuf_iterator<char>(*stream), {}), samples);
+        if (const auto stream = FileMgr::S().OpenReadStream(path))
+            root = Read(std::string(std::istreambuf_iterator<char>(*stream), {}), samples);
     } catch (const std::exception& error) {
         Log::e(error);
     }

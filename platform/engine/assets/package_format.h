@@ -21,8 +21,8 @@ inline constexpr std::string_view kCatalog = "assets/catalog.json";
 enum class Kind { Template, Scene, Data, Text, Mesh, Texture, Sprite, Atlas, Sound, Font, FallbackFont };
 
 /// In the order of Kind.
-inline constexpr std::array<std::string_view, 11> kSuffixes = {".template", ".scene",  ".data",  ".text", ".mesh",
-                                                               ".texture",  ".sprite", ".atlas", ".sound", ".font", ".fallback"};
+inline constexpr std::array<std::string_view, 11> kSuffixes = {
+    ".template", ".scene", ".data", ".text", ".mesh", ".texture", ".sprite", ".atlas", ".sound", ".font", ".fallback"};
 
 inline std::string EntryName(std::string_view name, Kind kind) {
     return std::string(name).append(kSuffixes[static_cast<std::size_t>(kind)]);

@@ -16,16 +16,14 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using Files = std::map<std::string, std::string>;
 
-/// A project of its own, with one content folder for each set of files.
+/// A project of its own.
 class Project {
 public:
-    explicit Project(std::vector<Files> folders) {
-        folders.front()["package.json"] = R"({"buildDate": [2026, 1, 1]})";
-        folders.front()["Resources/Config/ProjectConfig.json"] = R"({"class": "ProjectPathConfig"})";
-        for (const Files& files : folders) {
-            const auto& folder = m_Job.contentFolders.emplace_back(m_Folder.path() / std::to_string(&files - folders.data()));
-            for (const auto& [path, text] : files) ReplaceFile(folder / path, text);
-        }
+    explicit Project(Files files, const Files& overlay = {}) {
+        files["package.json"] = R"({"buildDate": [2026, 1, 1]})";
+        files["Resources/Config/ProjectConfig.json"] = R"({"class": "ProjectPathConfig"})";
+        AddFolder("content", files);
+        if (!overlay.empty()) AddFolder("overlay", overlay);
     }
 
     std::string Pack() const {
@@ -36,6 +34,11 @@ public:
     std::string Entry(std::string_view name) const { return ZipArchive(Pack(), "package").Read(name).value(); }
 
 private:
+    void AddFolder(std::string_view name, const Files& files) {
+        const std::filesystem::path& folder = m_Job.contentFolders.emplace_back(m_Folder.path() / name);
+        for (const auto& [path, text] : files) ReplaceFile(folder / path, text);
+    }
+
     Testing::TempFolder m_Folder;
     Job m_Job{m_Folder.path() / "package.obb", m_Folder.path() / "cache", {}, Testing::TestClasses()};
 };
@@ -49,26 +52,26 @@ TEST(Packer, TheSameSourcesGiveTheSamePackageWithOrWithoutTheCache) {
         {"Bundles/A/Dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><circle r="3"/></svg>)"},
         {"Bundles/A/Hiss.sound.json", R"({"voices": [{"wave": "noise", "notes": "100:0.05"}]})"},
         {"Bundles/B/Prop.json", Holding("Dot")}};
-    const Project project({files});
+    const Project project(files);
     const std::string first = project.Pack();
     EXPECT_TRUE(project.Pack() == first);
-    EXPECT_TRUE(Project({files}).Pack() == first);
+    EXPECT_TRUE(Project(files).Pack() == first);
 }
 
 TEST(Packer, ALaterFolderIsLaidOverAnEarlierOne) {
-    const Project project({{{"config/a.txt", "old"}, {"config/b.txt", "kept"}}, {{"config/a.txt", "new"}}});
+    const Project project({{"config/a.txt", "old"}, {"config/b.txt", "kept"}}, {{"config/a.txt", "new"}});
     EXPECT_EQ(project.Entry("assets/config/a.txt"), "new");
     EXPECT_EQ(project.Entry("assets/config/b.txt"), "kept");
 }
 
 TEST(Packer, AnIncludingNodeGoesOverWhatItIncludes) {
-    const Project project({{
+    const Project project(Files{
         {"Parts/Plate.json", R"({"layer": 5, "behaviours": {"AssetHolder": {"enabled": false, "asset": "Gone"}}})"},
         {"Parts/Knob.json", R"({"tag": "Knob", "scale": 2, "behaviours": {"AssetHolder": {}},
                                 "children": [{"include": "Plate"}, {"name": "Rim"}]})"},
         {"Resources/Door.json", R"({"include": "Knob", "scale": 3, "behaviours": {"AssetHolder": null}, "children": [
             {"name": "Key"}, {"name": "Key"}, {"name": "Plate", "behaviours": {"AssetHolder": {"asset": ""}}}]})"},
-    }});
+    });
     EXPECT_EQ(nlohmann::json::parse(project.Entry("assets/Resources/Door.template")), nlohmann::json::parse(R"(
         {"name": "Door", "tag": "Knob", "scale": 3, "behaviours": {}, "children": [
             {"name": "Plate", "layer": 5, "behaviours": {"AssetHolder": {"enabled": false, "asset": ""}}},
@@ -98,16 +101,15 @@ TEST(Packer, RefusesBadContentAndNamesTheFile) {
         {"Resources/A.font.json", R"({"file": "Nope.ttf"})", "not installed"},
     };
     for (const auto& each : cases) {
-        const Project project({each.others, {{each.path, each.text}}});
+        const Project project(each.others, {{each.path, each.text}});
         EXPECT_THAT([&] { project.Pack(); },
                     ThrowsMessage<SourceError>(AllOf(HasSubstr(each.path), HasSubstr(each.problem))));
     }
 }
 
 TEST(Packer, RefusesBundlesThatNeedEachOther) {
-    const Project project({{{"Bundles/A/One.json", Holding("Two")},
-                            {"Bundles/B/Two.json", Holding("Three")},
-                            {"Bundles/A/Three.txt", ""}}});
+    const Project project(Files{
+        {"Bundles/A/One.json", Holding("Two")}, {"Bundles/B/Two.json", Holding("Three")}, {"Bundles/A/Three.txt", ""}});
     EXPECT_THAT([&] { project.Pack(); }, ThrowsMessage<SourceError>(HasSubstr("a/a.bundle -> b/b.bundle -> a/a")));
 }
 

@@ -17,8 +17,9 @@ int PitchAt(const std::vector<float>& samples, double start) {
 
 TEST(Synthesizer, NotesComeAtTheirTimeAndPitchInEveryWave) {
     for (const std::string wave : {"sine", "triangle", "square", "saw"}) {
-        const std::vector<float> samples = Synthesize(Recipe::Parse(
-            R"({"tempo": 120, "volume": 0.5, "voices": [{"notes": "A4:2 | - Bb2:2 1000:2", "wave": ")" + wave + "\"}]}"));
+        const std::vector<float> samples = Synthesize(
+            Recipe::Parse(R"({"tempo": 120, "volume": 0.5, "voices": [{"notes": "A4:2 | - Bb2:2 1000:2", "wave": ")" +
+                          wave + "\"}]}"));
         EXPECT_NEAR(PitchAt(samples, 0.1), 440, 2) << wave;
         EXPECT_EQ(samples.at(kRate * 5 / 4), 0);
         EXPECT_NEAR(PitchAt(samples, 1.6), 116.5, 2) << wave;

@@ -45,7 +45,11 @@ double CutAmount(std::string_view& word, char mark, double otherwise) {
 }  // namespace
 
 EnumMembers MembersOf(Wave) {
-    static constexpr EnumMember kMembers[] = {{Wave::Sine, "sine"}, {Wave::Triangle, "triangle"}, {Wave::Square, "square"}, {Wave::Saw, "saw"}, {Wave::Noise, "noise"}};
+    static constexpr EnumMember kMembers[] = {{Wave::Sine, "sine"},
+                                              {Wave::Triangle, "triangle"},
+                                              {Wave::Square, "square"},
+                                              {Wave::Saw, "saw"},
+                                              {Wave::Noise, "noise"}};
     return kMembers;
 }
 

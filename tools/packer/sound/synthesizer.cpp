@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <numbers>
 #include <random>
+#include <utility>
 
 #include "platform/base/json_fields.h"
 

@@ -108,12 +108,12 @@ TEST_F(BundleConfiguration, OneLanguageIsActiveAndTheEarlierPackageAnswersFirst)
 TEST_F(BundleConfiguration, TheExportSortsBundlesIntoPackagesAndKeepsTheFirstOfTwoAssets) {
     AssetDataTable exported;
     AssetDataPackage* package = nullptr;
-    for (const auto& [name, key, path] : std::initializer_list<std::array<std::string, 3>>{
-             {"solo", "solo", "solo"},
-             {"ui/i18res/cn/panel", "ui/i18res/[cn]", "ui/i18res/cn"},
-             {"ui/subres/hd", "ui/subres/[hd]", "ui/subres/hd"},
-             {"ui/i18res/", "ui", "ui"},
-             {"ui/anim", "ui", "ui"}}) {
+    for (const auto& [name, key, path] :
+         std::initializer_list<std::array<std::string, 3>>{{"solo", "solo", "solo"},
+                                                           {"ui/i18res/cn/panel", "ui/i18res/[cn]", "ui/i18res/cn"},
+                                                           {"ui/subres/hd", "ui/subres/[hd]", "ui/subres/hd"},
+                                                           {"ui/i18res/", "ui", "ui"},
+                                                           {"ui/anim", "ui", "ui"}}) {
         exported.AddAssetBundleName(name, {}, "", 0, 0, package);
         EXPECT_EQ(package->key(), key);
         EXPECT_EQ(package->exportPath(), path);

@@ -44,7 +44,8 @@ std::string ObjectArray(int id, int length) {
 }
 
 std::string Stream(const std::string& records) {
-    return Bytes({0}) + Int(1) + Int(-1) + Int(1) + Int(0) + Bytes({12}) + Int(2) + Str("Torvik") + records + Bytes({11});
+    return Bytes({0}) + Int(1) + Int(-1) + Int(1) + Int(0) + Bytes({12}) + Int(2) + Str("Torvik") + records +
+           Bytes({11});
 }
 
 std::string RootClass() {
@@ -67,18 +68,18 @@ protected:
     }
 
     const std::string m_LongName = std::string(200, 'x');
-    const std::string m_Rich = Stream(
-        RootClass() + Reference(20) + Reference(4) + Reference(5) + Int<std::int64_t>(1LL << 40) +
-        // The first bundle stands inside the array, and the second reuses its class further on.
-        ClassArray(4, 2, "Torvik.ABUnit") + UnitClass(-6) + String(7, "ui/a") + Bytes({10}) + String(8, "sum") +
-        Int<std::int64_t>(11) + Int(12) + Reference(9) +
-        ClassArray(5, 303, "Torvik.AssetData") + Bytes({14}) + Int(300) + Reference(12) + Bytes({13, 2}) +
-        Bytes({1}) + Int(9) + Int(-6) + String(10, "ui/b") + Reference(11) + Reference(8) + Int<std::int64_t>(21) + Int(22) +
-        Bytes({17}) + Int(11) + Int(3) + Bytes({13, 2}) + Reference(7) +
-        // Another library, and a class without its members' types and with them in another order.
-        Bytes({12}) + Int(3) + Str("Other") + Bytes({3}) + Int(12) + Str("Torvik.AssetData") + Int(3) +
-        Str("m_AssetType") + Str("m_AssetName") + Str("m_AbIndex") + Int(3) + Int<std::int16_t>(2) +
-        String(13, m_LongName) + Int(1) + String(20, "ui"));
+    const std::string m_Rich =
+        Stream(RootClass() + Reference(20) + Reference(4) + Reference(5) + Int<std::int64_t>(1LL << 40) +
+               // The first bundle stands inside the array, and the second reuses its class further on.
+               ClassArray(4, 2, "Torvik.ABUnit") + UnitClass(-6) + String(7, "ui/a") + Bytes({10}) + String(8, "sum") +
+               Int<std::int64_t>(11) + Int(12) + Reference(9) + ClassArray(5, 303, "Torvik.AssetData") + Bytes({14}) +
+               Int(300) + Reference(12) + Bytes({13, 2}) + Bytes({1}) + Int(9) + Int(-6) + String(10, "ui/b") +
+               Reference(11) + Reference(8) + Int<std::int64_t>(21) + Int(22) + Bytes({17}) + Int(11) + Int(3) +
+               Bytes({13, 2}) + Reference(7) +
+               // Another library, and a class without its members' types and with them in another order.
+               Bytes({12}) + Int(3) + Str("Other") + Bytes({3}) + Int(12) + Str("Torvik.AssetData") + Int(3) +
+               Str("m_AssetType") + Str("m_AssetName") + Str("m_AbIndex") + Int(3) + Int<std::int16_t>(2) +
+               String(13, m_LongName) + Int(1) + String(20, "ui"));
 
 private:
     int m_Files = 0;
@@ -103,11 +104,11 @@ TEST_F(StoredConfiguration, WritesTheRecordFormatToTheByte) {
     EXPECT_EQ(ObjectGraph::Write(data.ToRecord(), "Torvik"),
               Stream(RootClass() + String(3, "ui") + Reference(4) + Reference(5) + Int<std::int64_t>(5) +
                      ClassArray(4, 2, "Torvik.ABUnit") + Reference(6) + Reference(7) +
-                     ClassArray(5, 1, "Torvik.AssetData") + Reference(8) +
-                     UnitClass(6) + String(9, "a") + Bytes({10}) + String(10, "m") + Int<std::int64_t>(2) + Int(1) +
-                     Bytes({1}) + Int(7) + Int(6) + String(11, "b") + Reference(12) + String(13, "n") + Int<std::int64_t>(4) + Int(3) +
-                     Bytes({5}) + Int(8) + Str("Torvik.AssetData") + Int(3) + Str("m_AssetName") + Str("m_AbIndex") +
-                     Str("m_AssetType") + Bytes({1, 0, 0, 8, 7}) + Int(2) + String(14, m_LongName) + Int(0) + Int<std::int16_t>(1) +
+                     ClassArray(5, 1, "Torvik.AssetData") + Reference(8) + UnitClass(6) + String(9, "a") + Bytes({10}) +
+                     String(10, "m") + Int<std::int64_t>(2) + Int(1) + Bytes({1}) + Int(7) + Int(6) + String(11, "b") +
+                     Reference(12) + String(13, "n") + Int<std::int64_t>(4) + Int(3) + Bytes({5}) + Int(8) +
+                     Str("Torvik.AssetData") + Int(3) + Str("m_AssetName") + Str("m_AbIndex") + Str("m_AssetType") +
+                     Bytes({1, 0, 0, 8, 7}) + Int(2) + String(14, m_LongName) + Int(0) + Int<std::int16_t>(1) +
                      Bytes({17}) + Int(12) + Int(1) + String(15, "a")));
 }
 
@@ -151,7 +152,8 @@ TEST_F(StoredConfiguration, RefusesOtherClassesAndWhatCouldLeadOutOfTheBundleFol
     };
     const auto holding = [&](ObjectGraph::Item unit, std::size_t times) {
         ObjectGraph::Record record = with("a", "b", 0);
-        record.members[1].value = std::make_shared<const ObjectGraph::Array>(ObjectGraph::Array{"object", {times, unit}});
+        record.members[1].value =
+            std::make_shared<const ObjectGraph::Array>(ObjectGraph::Array{"object", {times, unit}});
         return record;
     };
     const ObjectGraph::Item huge =

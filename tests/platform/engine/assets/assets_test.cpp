@@ -181,8 +181,9 @@ TEST_F(Assets, AMissingOrDamagedPackageIsOneLineThatSaysWhatToDo) {
     QuitEngine();
     for (const std::string name : {"missing.obb", "cut.obb", "downloaded"}) {
         const EngineSetup setup{.dataFolder = dataFolder(), .package = dataFolder() / name};
-        EXPECT_THAT([&] { Engine engine(setup); }, ThrowsMessage<std::runtime_error>(AllOf(
-                                                HasSubstr(name), HasSubstr("scripts/build"), Not(HasSubstr("\n")))));
+        EXPECT_THAT([&] { Engine engine(setup); },
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr(name), HasSubstr("scripts/build"), Not(HasSubstr("\n")))));
     }
 }
 

@@ -20,7 +20,9 @@ void MergeBehaviours(Json& base, const Json& over) {
     for (const auto& [className, fields] : over.items()) {
         if (!fields.is_null()) {
             MergeFields(base[className], fields);
-        } else if (!base.contains(className) || base.erase(className) == 0) {
+        } else if (base.contains(className)) {
+            base.erase(className);
+        } else {
             throw DataError(fmt::format("there is no behaviour \"{}\" to remove", className));
         }
     }

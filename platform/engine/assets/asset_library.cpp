@@ -45,8 +45,8 @@ void AssetLibrary::Open(const std::filesystem::path& package, ClassRegistry clas
                         error.what()));
     }
     m_Classes = std::move(classes);
-    m_BuiltIns.emplace(m_Package, PackageFormat::kResources);
-    m_BuiltInScenes.emplace(m_Package, PackageFormat::kScenes);
+    m_BuiltIns = AssetStore(m_Package, PackageFormat::kResources);
+    m_BuiltInScenes = AssetStore(m_Package, PackageFormat::kScenes);
 }
 
 std::shared_ptr<AssetStore> AssetLibrary::OpenBundle(std::string_view path) {
@@ -66,7 +66,7 @@ std::shared_ptr<AssetStore> AssetLibrary::OpenBundle(std::string_view path) {
 }
 
 std::shared_ptr<AssetStore> AssetLibrary::PackagedBundle(const std::string& entryName) {
-    const ZipArchive::Entry* entry = m_Package->Find(entryName, LetterCase::Ignore);
+    const ZipArchive::Entry* entry = m_Package ? m_Package->Find(entryName, LetterCase::Ignore) : nullptr;
     if (!entry) return nullptr;
     std::shared_ptr<AssetStore>& store = m_PackagedBundles[entry->name];
     if (!store) {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,8 +26,8 @@ public:
     /// Throws std::runtime_error with one line for the player if the package is missing or damaged.
     void Open(const std::filesystem::path& package, ClassRegistry classes);
 
-    [[nodiscard]] AssetStore& builtIns() { return m_BuiltIns.value(); }
-    [[nodiscard]] AssetStore& builtInScenes() { return m_BuiltInScenes.value(); }
+    [[nodiscard]] AssetStore& builtIns() { return m_BuiltIns; }
+    [[nodiscard]] AssetStore& builtInScenes() { return m_BuiltInScenes; }
     /// The packaged script of the service stand-ins.
     [[nodiscard]] const std::string& serviceScript() const { return m_ServiceScript; }
 
@@ -61,8 +60,8 @@ private:
     ClassRegistry m_Classes;
     std::string m_ServiceScript;
     std::map<std::string, std::string> m_Catalog;
-    std::optional<AssetStore> m_BuiltIns;
-    std::optional<AssetStore> m_BuiltInScenes;
+    AssetStore m_BuiltIns;
+    AssetStore m_BuiltInScenes;
     /// Kept once opened, so that an asset still in use is not loaded a second time when its bundle comes back.
     std::map<std::string, std::shared_ptr<AssetStore>> m_PackagedBundles;
     std::vector<std::weak_ptr<AssetStore>> m_LoadedBundles;

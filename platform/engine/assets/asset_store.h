@@ -27,7 +27,10 @@ public:
         bool isLoading = false;
     };
 
+    AssetStore() = default;
     AssetStore(std::shared_ptr<const ZipArchive> archive, std::string_view folder);
+    AssetStore(AssetStore&&) = default;
+    AssetStore& operator=(AssetStore&&) = default;
 
     [[nodiscard]] const std::shared_ptr<const ZipArchive>& archive() const { return m_Archive; }
     /// By lower-case name.

@@ -24,7 +24,7 @@ TEST(Synthesizer, NotesComeAtTheirTimeAndPitchInEveryWave) {
         EXPECT_EQ(samples.at(kRate * 5 / 4), 0);
         EXPECT_NEAR(PitchAt(samples, 1.6), 116.5, 2) << wave;
         EXPECT_NEAR(PitchAt(samples, 2.6), 1000, 2) << wave;
-        EXPECT_NEAR(std::ranges::max(samples), 0.5, 0.02);
+        EXPECT_NEAR(std::max(std::ranges::max(samples), -std::ranges::min(samples)), 0.5, 0.001);
         EXPECT_NEAR(samples.front(), 0, 0.001);
         EXPECT_NEAR(samples.back(), 0, 0.002);
     }

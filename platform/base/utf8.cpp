@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <clocale>
+#include <cwctype>
 
 namespace Platform::Utf8 {
 namespace {
@@ -11,6 +13,16 @@ constexpr std::array<char32_t, 4> kLeast = {0, 0x80, 0x800, 0x10000};
 
 bool IsCharacter(char32_t code) {
     return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+std::string MapCase(std::string_view text, wint_t (*map)(wint_t, locale_t)) {
+    static const locale_t unicode = [] {
+        const locale_t full = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+        return full ? full : newlocale(LC_CTYPE_MASK, "C", nullptr);
+    }();
+    std::string mapped;
+    while (!text.empty()) Append(mapped, map(Take(text), unicode));
+    return mapped;
 }
 
 }  // namespace
@@ -66,6 +78,14 @@ bool IsValid(std::string_view text) {
 std::string_view WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view kMark = "\xEF\xBB\xBF";
     return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
+std::string ToUpper(std::string_view text) {
+    return MapCase(text, &towupper_l);
+}
+
+std::string ToLower(std::string_view text) {
+    return MapCase(text, &towlower_l);
 }
 
 }  // namespace Platform::Utf8

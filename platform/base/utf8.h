@@ -17,6 +17,9 @@ std::string Encode(std::u32string_view characters);
 /// In characters.
 std::size_t Length(std::string_view text);
 bool IsValid(std::string_view text);
+// Character by character, for all scripts, and the same in every language.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
 std::string_view WithoutByteOrderMark(std::string_view text);
 
 }  // namespace Platform::Utf8

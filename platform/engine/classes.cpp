@@ -1,3 +1,4 @@
+#include "platform/engine/audio/audio_source.h"
 #include "platform/engine/canvas/animated_element.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/canvas/controls/graphic_raycaster.h"
@@ -6,6 +7,8 @@
 #include "platform/engine/canvas/image.h"
 #include "platform/engine/canvas/text/label.h"
 #include "platform/engine/class_registry.h"
+#include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/render/animation/animation.h"
 #include "platform/engine/render/animation/animator.h"
 #include "platform/engine/render/camera.h"
@@ -15,6 +18,7 @@
 #include "platform/engine/render/material.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/tween/camera_shaker.h"
 
 namespace Platform {
 
@@ -32,9 +36,11 @@ void RegisterEngineClasses([[maybe_unused]] ClassRegistry& classes) {
     classes.Add<GraphicRaycaster>("GraphicRaycaster").Add<ScrollView>("ScrollView");
     classes.Add<Button>("Button").Add<Toggle>("Toggle").Add<ToggleGroup>("ToggleGroup");
 
-    // Physics
+    // Physics and motion
+    classes.Add<BoxCollider>("BoxCollider").Add<Rigidbody>("Rigidbody").Add<CameraShaker>("CameraShaker");
 
     // Audio
+    classes.Add<AudioSource>("AudioSource");
 }
 
 }  // namespace Platform

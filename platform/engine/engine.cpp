@@ -3,12 +3,16 @@
 #include "platform/base/main_thread.h"
 #include "platform/base/run_local.h"
 #include "platform/engine/assets/asset_library.h"
+#include "platform/engine/audio/audio.h"
+#include "platform/engine/audio/openal/openal_device.h"
 #include "platform/engine/canvas/canvas_system.h"
 #include "platform/engine/canvas/controls/pointer_events.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/input/touch_gestures.h"
+#include "platform/engine/physics/physics.h"
 #include "platform/engine/scene/world.h"
+#include "platform/engine/tween/tween_player.h"
 #include "platform/host/host.h"
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
@@ -40,6 +44,7 @@ Engine::Engine(const EngineSetup& setup) {
     if (!setup.package.empty()) Host::setPackagePath(setup.package);
     AssetLibrary::S().Open(Host::packagePath(), setup.classes);
     Host::LoadServiceScript(AssetLibrary::S().serviceScript());
+    if (setup.sound) Audio::S().SetDevice(OpenSystemAudioDevice());
     // The run's time starts here.
     Time::realtimeSinceStartup();
 }
@@ -53,6 +58,7 @@ Engine::~Engine() {
 
 void Engine::Frame(const Action& draw) {
     World& world = World::S();
+    TweenPlayer& tweens = TweenPlayer::S();
     Time::BeginFrame();
 
     DeliverInput();
@@ -62,11 +68,15 @@ void Engine::Frame(const Action& draw) {
     world.RunFirstFrameHooks();
 
     while (Time::NextFixedStep()) {
+        tweens.Advance(TweenClock::Scaled);
         world.RunHook(Hook::FixedUpdate);
+        Physics::S().ReportContacts();
     }
 
     world.RunHook(Hook::Update);
     world.routines().Resume(Routines::Phase::Update);
+    tweens.Advance(TweenClock::Scaled);
+    tweens.Advance(TweenClock::Unscaled);
 
     world.RunHook(Hook::LateUpdate);
     CanvasSystem::S().FitCanvases();
@@ -78,6 +88,7 @@ void Engine::Frame(const Action& draw) {
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(m_Paused, paused) == paused) return;
+    Audio::S().SetSuspended(paused);
     World::S().Broadcast([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
     if (paused) Prefs::Save();
 }

@@ -11,6 +11,8 @@ struct EngineSetup {
     std::filesystem::path dataFolder;
     std::filesystem::path package;
     ClassRegistry classes;
+    /// Whether to open the system's sound device. Without it, sounds keep their time in silence.
+    bool sound = false;
 };
 
 /// One run of the engine. It needs no window: whoever owns it feeds it input and calls Frame. A process has one at a

@@ -31,7 +31,7 @@ public:
     Tween SetRelative() const;
     /// Runs on real time, whatever the time scale.
     Tween SetUnscaled() const;
-    /// Whom it dies with, and by whom Tweens::Kill finds it.
+    /// For one that has no target yet: whom it dies with, and by whom Tweens::Kill finds it.
     Tween SetTarget(const Object& target) const;
     /// Tweens that the callback starts begin at the very moment at which this one ended.
     Tween OnComplete(Action callback) const;

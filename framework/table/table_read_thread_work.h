@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+
+#include "framework/table/table_meta_data.h"
+
+namespace Torvik {
+
+/// One batch of tables, read and parsed in order on a thread of its own. A table that fails is logged and the batch
+/// goes on. Destroying a running batch lets the current table end and drops the others.
+class TableReadThreadWork {
+public:
+    /// Before Start. A job without a parse function is ignored.
+    void AddJob(std::string tableName, DTableOnParse onParse);
+    /// Once.
+    void Start();
+    /// Blocks until the started batch is done.
+    void Wait() const { m_IsDone.wait(false); }
+
+    /// Once it is true, all that the parse functions wrote can be seen.
+    [[nodiscard]] bool IsDone() const { return m_IsDone; }
+    /// A table whose file was there but could not be read is never counted.
+    [[nodiscard]] int finishedCount() const { return m_FinishedCount; }
+    [[nodiscard]] int readMaxCount() const { return static_cast<int>(m_Jobs.size()); }
+
+    /// One job, on the calling thread. False when the file was there but could not be read.
+    static bool ReadSync(const DTableOnParse& onParse, std::string_view fileName);
+
+private:
+    void Run(const std::stop_token& stop);
+
+    TableList m_Jobs;
+    std::atomic<int> m_FinishedCount = 0;
+    std::atomic<bool> m_IsDone = false;
+    /// Last, so that it is joined before the rest goes.
+    std::jthread m_Thread;
+};
+
+}  // namespace Torvik

@@ -1,6 +1,7 @@
 #include "app/classes.h"
 
 #include "framework/core/classes.h"
+#include "framework/i18n/classes.h"
 #include "game/classes.h"
 
 namespace Meridel {
@@ -9,6 +10,7 @@ Platform::ClassRegistry AllClasses() {
     Platform::ClassRegistry classes;
     Platform::RegisterEngineClasses(classes);
     Torvik::RegisterCoreClasses(classes);
+    Torvik::RegisterI18nClasses(classes);
     Game::RegisterGameClasses(classes);
     return classes;
 }

@@ -31,8 +31,8 @@ void RegisterEngineClasses([[maybe_unused]] ClassRegistry& classes) {
 
     // Canvas
     classes.Add<RectTransform>("RectTransform").Add<Canvas>("Canvas").Add<CanvasScaler>("CanvasScaler");
-    classes.Add<CanvasGroup>("CanvasGroup").Add<Mask>("Mask");
-    classes.Add<Image>("Image").Add<RawImage>("RawImage");
+    classes.Add<CanvasGroup>("CanvasGroup").Add<Mask>("Mask").Add<AnimatedElement>("AnimatedElement");
+    classes.Add<Image>("Image").Add<RawImage>("RawImage").Add<Label>("Label");
     classes.Add<GraphicRaycaster>("GraphicRaycaster").Add<ScrollView>("ScrollView");
     classes.Add<Button>("Button").Add<Toggle>("Toggle").Add<ToggleGroup>("ToggleGroup");
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/classes.h"
 #include "framework/i18n/classes.h"
+#include "framework/res/classes.h"
 #include "game/classes.h"
 
 namespace Meridel {
@@ -11,6 +12,7 @@ Platform::ClassRegistry AllClasses() {
     Platform::RegisterEngineClasses(classes);
     Torvik::RegisterCoreClasses(classes);
     Torvik::RegisterI18nClasses(classes);
+    Torvik::RegisterResClasses(classes);
     Game::RegisterGameClasses(classes);
     return classes;
 }

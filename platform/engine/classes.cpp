@@ -24,7 +24,7 @@ namespace Platform {
 
 void RegisterEngineClasses([[maybe_unused]] ClassRegistry& classes) {
     // Drawing
-    classes.Add<Camera>("Camera").Add<Light>("Light").Add<Material>("Material");
+    classes.Add<Camera>("Camera").Add<Light>("Light").Add<Material>("Material").Add<Shader>("Shader");
     classes.Add<MeshRenderer>("MeshRenderer").Add<SpriteRenderer>("SpriteRenderer");
     classes.Add<ParticleSystem>("ParticleSystem").Add<TrailRenderer>("TrailRenderer");
     classes.Add<AnimationClip>("AnimationClip").Add<Animation>("Animation").Add<Animator>("Animator");

@@ -27,10 +27,12 @@ enum class ShaderKind {
 };
 EnumMembers MembersOf(ShaderKind);
 
-/// A ShaderKind as an asset, named as the member is.
+/// A ShaderKind as an asset, named as the member is. Content may give one another name: {"kind": "Additive"}.
 class Shader final : public Asset {
 public:
-    explicit Shader(ShaderKind kind);
+    explicit Shader(ShaderKind kind = ShaderKind::Lit);
+
+    void Describe(Fields& fields) override { fields("kind", m_Kind); }
 
     /// Null for an unknown name.
     static AssetPtr<Shader> Find(std::string_view name);

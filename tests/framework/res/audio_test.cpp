@@ -45,7 +45,8 @@ TEST_F(AudioTest, MusicKeepsItsTrackOrTakesANewId) {
 TEST_F(AudioTest, EndsComeOnRealTimeWithListenerAndEvent) {
     Time::setTimeScale(0);
     std::vector<int> counts;
-    EventSystem::S().Register(77, [&](int, const Args& args) { counts.push_back(args[0].As<Ref<AudioUnit>>()->playCount()); });
+    EventSystem::S().Register(
+        77, [&](int, const Args& args) { counts.push_back(args[0].As<Ref<AudioUnit>>()->playCount()); });
     const int once = audio().PlaySound("ResHum", false, NoteEnd());
     const int loop = audio().PlaySound("ResChime", true, NoteEnd(), 77);
     RunSeconds(2.5);

@@ -18,7 +18,7 @@ enum class ShaderKind {
     Sprite,
     /// Added to what is behind it.
     Additive,
-    /// Sprite with a hole of "_Shape" (1 rectangle, 2 ellipse, 3 rectangle with corners of "_Radium") and half sizes
+    /// Sprite with a hole of "_Shape" (1 rectangle, 2 circle, 3 rectangle with corners of "_Radium") and half sizes
     /// "_Width" and "_Height" at "_CenterX" and "_CenterY", in viewport units; "_Radio" is height over width. While
     /// "_CheckEdge" is positive the hole stays inside "_Edge" (left, bottom, right, top).
     HighlightMask,

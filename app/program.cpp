@@ -1,0 +1,46 @@
+#include "app/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "app/command_line.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/assets/scene_loader.h"
+#include "platform/engine/window/main_loop.h"
+#include "platform/host/host.h"
+
+namespace Meridel {
+namespace {
+
+using namespace Platform;
+
+constexpr std::string_view kFirstScene = "Boots";
+constexpr std::string_view kIcon = "AppIcon";
+
+void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize) {
+    Engine engine(setup);
+    Window window(engine, windowSize);
+    if (const auto icon = Resources::Load<Texture>(kIcon)) window.SetIcon(*icon);
+    SceneLoader::Load(kFirstScene);
+    RunMainLoop(window);
+}
+
+}  // namespace
+
+int Main(int argc, char** argv, EngineSetup setup) {
+    CatchQuitSignals();
+    try {
+        if (const std::optional<Options> options = ReadCommandLine(argc, argv)) {
+            setup.dataFolder = options->dataFolder ? *options->dataFolder : Host::DefaultDataFolder();
+            Play(setup, options->windowSize);
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "oreloop: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace Meridel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/window/window.h"
+
+namespace Platform {
+
+/// From now on SIGTERM and SIGINT end the main loop in order, even one that has yet to begin.
+void CatchQuitSignals();
+
+/// Runs frames at the Application's rate, and none while the window is minimised, until something asks for the end.
+void RunMainLoop(Window& window);
+
+}  // namespace Platform

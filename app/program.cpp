@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/command_line.h"
+#include "platform/engine/assets/asset_library.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/scene_loader.h"
 #include "platform/engine/window/main_loop.h"
@@ -23,7 +24,7 @@ void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize) {
     Engine engine(setup);
     Window window(engine, windowSize);
     if (const auto icon = Resources::Load<Texture>(kIcon)) window.SetIcon(*icon);
-    SceneLoader::Load(kFirstScene);
+    if (AssetLibrary::S().builtInScenes().Find(kFirstScene)) SceneLoader::Load(kFirstScene);
     RunMainLoop(window);
 }
 

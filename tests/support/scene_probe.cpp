@@ -47,7 +47,7 @@ void SceneProbe::OnClick() {
 }
 
 Routine SceneProbe::ReportPictures() {
-    co_await EndOfFrame();
+    co_await WaitForEndOfFrame();
     // Reaches past the lower left corner.
     const auto corner = Rendering::S().CaptureScreen({-10, -10, Screen::size().x / 2 + 11, Screen::size().y * 0.1f + 10});
     Report("screen", Hex(corner->pixels().front()) + " " + Hex(corner->pixels().back()));

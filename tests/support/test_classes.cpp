@@ -2,6 +2,7 @@
 
 #include "app/classes.h"
 #include "tests/support/asset_holder.h"
+#include "tests/support/scene_probe.h"
 
 namespace Testing {
 
@@ -9,6 +10,7 @@ Platform::ClassRegistry TestClasses() {
     Platform::ClassRegistry classes = Meridel::AllClasses();
     classes.Add<AssetHolder>("AssetHolder");
     classes.Add<SampleData>("SampleData");
+    classes.Add<SceneProbe>("SceneProbe");
     return classes;
 }
 

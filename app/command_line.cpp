@@ -24,7 +24,8 @@ std::optional<Options> ReadCommandLine(int argc, char** argv) {
     };
 
     CLI::App parser("An idle railway-mining game.", "oreloop");
-    parser.add_option_function<std::string>("--data-dir", takeFolder, "Where to save; by default $XDG_DATA_HOME/oreloop")
+    parser
+        .add_option_function<std::string>("--data-dir", takeFolder, "Where to save; by default $XDG_DATA_HOME/oreloop")
         ->type_name("DIR");
     parser.add_option_function<std::string>("--size", takeSize, "The window's size; by default 540x960, if that fits")
         ->type_name("WxH");

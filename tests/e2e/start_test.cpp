@@ -13,7 +13,8 @@ using testing::HasSubstr;
 class StartTest : public testing::Test {
 protected:
     /// The program must end with a failure and one line that has `words` in it.
-    void ExpectRefusal(std::vector<std::string> command, std::string_view words, ChildProcess::Options options = kNoDisplay) {
+    void ExpectRefusal(std::vector<std::string> command, std::string_view words,
+                       ChildProcess::Options options = kNoDisplay) {
         SCOPED_TRACE(testing::PrintToString(command));
         ChildProcess program(std::move(command), Isolated(std::move(options), m_Folder.path()));
         EXPECT_EQ(program.Wait(), 1);

@@ -63,10 +63,10 @@ TEST_F(WindowTest, ShowsAMeshTextAndParticlesAndTakesAClick) {
 
 TEST_F(WindowTest, EdgesAreSmoothAndSpritesHaveNoDarkFringe) {
     const Screenshot shot = Start().Capture();
-    const Area aboveCube{170, 150, 200, 60};
+    const Area slantedEdge{120, 210, 80, 60};
     int between = 0;
-    for (int y = aboveCube.y; y < aboveCube.y + aboveCube.height; ++y) {
-        for (int x = aboveCube.x; x < aboveCube.x + aboveCube.width; ++x) {
+    for (int y = slantedEdge.y; y < slantedEdge.y + slantedEdge.height; ++y) {
+        for (int x = slantedEdge.x; x < slantedEdge.x + slantedEdge.width; ++x) {
             between += shot.At(x, y).b > 0x10 && shot.At(x, y).b < 0x50 ? 1 : 0;
         }
     }

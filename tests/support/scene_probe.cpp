@@ -49,7 +49,8 @@ void SceneProbe::OnClick() {
 Routine SceneProbe::ReportPictures() {
     co_await WaitForEndOfFrame();
     // Reaches past the lower left corner.
-    const auto corner = Rendering::S().CaptureScreen({-10, -10, Screen::size().x / 2 + 11, Screen::size().y * 0.1f + 10});
+    const auto corner =
+        Rendering::S().CaptureScreen({-10, -10, Screen::size().x / 2 + 11, Screen::size().y * 0.1f + 10});
     Report("screen", Hex(corner->pixels().front()) + " " + Hex(corner->pixels().back()));
 
     Camera& camera = *Camera::main();

@@ -64,8 +64,9 @@ GlWindow OpenGlWindow(glm::ivec2 size) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         GlWindow made;
-        made.window.reset(SDL_CreateWindow(Host::appName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                           size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        made.window.reset(SDL_CreateWindow(Host::appName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           size.x, size.y,
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (made.window) made.context.reset(SDL_GL_CreateContext(made.window.get()));
         if (made.context) return made;
     }
@@ -119,7 +120,8 @@ public:
 
     void ApplySettings() {
         const Application& wishes = Application::S();
-        if (std::exchange(m_SwapInterval, wishes.vSyncCount) != wishes.vSyncCount) SDL_GL_SetSwapInterval(m_SwapInterval);
+        if (std::exchange(m_SwapInterval, wishes.vSyncCount) != wishes.vSyncCount)
+            SDL_GL_SetSwapInterval(m_SwapInterval);
         const bool maySleep = wishes.sleepTimeout != Application::kNeverSleep;
         if (maySleep != (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
             maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();

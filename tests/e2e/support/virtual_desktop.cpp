@@ -11,17 +11,21 @@
 namespace Testing {
 
 VirtualDesktop::VirtualDesktop(int width, int height)
-    : m_Server({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", width, height), "-fbdir", m_Folder.path(), "-nolisten", "tcp", "-noreset", "-nocursor"}), m_Display(":" + m_Server.ReadLine()) {}
+    : m_Server({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", width, height), "-fbdir",
+                m_Folder.path(), "-nolisten", "tcp", "-noreset", "-nocursor"}),
+      m_Display(":" + m_Server.ReadLine()) {}
 
 void VirtualDesktop::StartWindowManager() {
     ChildProcess::Options settings = options();
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) settings.environment[name] = m_Folder.path();
     m_WindowManager.emplace(std::vector<std::string>{"openbox", "--sm-disable", "--startup", "echo ready"}, settings);
-    while (m_WindowManager->ReadLine() != "ready") {}
+    while (m_WindowManager->ReadLine() != "ready") {
+    }
 }
 
 Screenshot VirtualDesktop::Capture(Area area) const {
-    // The server keeps its picture in this file: a big-endian header, a colour map, and rows of blue, green, red, unused.
+    // The server keeps its picture in this file: a big-endian header, a colour map, and rows of blue, green, red,
+    // unused.
     std::ifstream file(m_Folder.path() / "Xvfb_screen0", std::ios::binary);
     file.exceptions(std::ios::failbit);
     XWDFileHeader header{};

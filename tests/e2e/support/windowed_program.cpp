@@ -22,7 +22,8 @@ ChildProcess::Options Isolated(ChildProcess::Options options, const std::filesys
     options.environment["XDG_DATA_HOME"] = dataHome;
     options.environment["ALSOFT_DRIVERS"] = "null";
     options.environment["WAYLAND_DISPLAY"] = std::nullopt;
-    options.environment["LSAN_OPTIONS"] = "print_suppressions=0:suppressions=" + BuiltProgram("driver_leaks.supp").string();
+    options.environment["LSAN_OPTIONS"] =
+        "print_suppressions=0:suppressions=" + BuiltProgram("driver_leaks.supp").string();
     return options;
 }
 
@@ -34,7 +35,8 @@ WindowedProgram::WindowedProgram(const VirtualDesktop& desktop, std::vector<std:
         if (search.Wait() == 0) m_Window = search.ReadLine();
         return !m_Window.empty() || m_Process.Wait(0);
     };
-    if (!Eventually(isSettled, 60) || m_Window.empty()) throw std::runtime_error("No window appeared. The log:\n" + log());
+    if (!Eventually(isSettled, 60) || m_Window.empty())
+        throw std::runtime_error("No window appeared. The log:\n" + log());
 }
 
 void WindowedProgram::Click(int x, int y) const {
@@ -64,8 +66,9 @@ void WindowedProgram::CloseWindow() const {
 
 Screenshot WindowedProgram::Capture() const {
     const std::string facts = m_Desktop.Run({"xwininfo", "-id", m_Window});
-    return m_Desktop.Capture({NumberAfter(facts, "Absolute upper-left X:"), NumberAfter(facts, "Absolute upper-left Y:"),
-                              NumberAfter(facts, "Width:"), NumberAfter(facts, "Height:")});
+    return m_Desktop.Capture({NumberAfter(facts, "Absolute upper-left X:"),
+                              NumberAfter(facts, "Absolute upper-left Y:"), NumberAfter(facts, "Width:"),
+                              NumberAfter(facts, "Height:")});
 }
 
 bool WindowedProgram::WaitForPicture(const std::function<bool(const Screenshot&)>& passes, double limit) const {

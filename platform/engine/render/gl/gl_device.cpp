@@ -119,7 +119,8 @@ void Device::Draw(const DrawBatch& batch, const RenderPass& pass, glm::ivec2 cor
 
 void Device::ReadPixels(const RenderTexture* source, glm::ivec2 corner, Texture& into) {
     const glm::ivec2 from = glm::max(corner, 0);
-    const glm::ivec2 to = glm::min(corner + glm::ivec2(into.size()), glm::ivec2(source ? source->size() : Screen::size()));
+    const glm::ivec2 to =
+        glm::min(corner + glm::ivec2(into.size()), glm::ivec2(source ? source->size() : Screen::size()));
     if (to.x <= from.x || to.y <= from.y) return;
 
     const glm::ivec2 origin = BindTarget(source) + from;

@@ -93,7 +93,8 @@ void Attach(GLuint program, GLenum stage, const std::string& preamble, const cha
 
 /// A uniform that the program lacks has the location -1, which OpenGL ignores.
 void SetEffect(GLuint program, const Material& effect) {
-    for (const char* name : {"_CenterX", "_CenterY", "_Width", "_Height", "_Radio", "_Shape", "_Radium", "_CheckEdge"}) {
+    for (const char* name :
+         {"_CenterX", "_CenterY", "_Width", "_Height", "_Radio", "_Shape", "_Radium", "_CheckEdge"}) {
         glUniform1f(glGetUniformLocation(program, name), effect.GetFloat(name));
     }
     const Vector4 edge = effect.GetVector("_Edge");

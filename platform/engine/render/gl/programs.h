@@ -11,7 +11,8 @@ namespace Platform::Gl {
 /// The shader programs, each with no more in it than its draw calls need, compiled at first use.
 class Programs {
 public:
-    /// Makes the program for `state` current and gives it its settings. Throws std::runtime_error if it does not compile.
+    /// Makes the program for `state` current and gives it its settings. Throws std::runtime_error if it does not
+    /// compile.
     void Use(const DrawState& state, const Matrix4& worldToClip);
 
 private:

@@ -24,7 +24,9 @@ void SetSampling(FilterMode filter, WrapMode wrap, bool hasMipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
 
-    const GLint edge = wrap == WrapMode::Repeat ? GL_REPEAT : wrap == WrapMode::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint edge = wrap == WrapMode::Repeat   ? GL_REPEAT
+                       : wrap == WrapMode::Mirror ? GL_MIRRORED_REPEAT
+                                                  : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
 }
@@ -50,7 +52,8 @@ void Textures::Bind(const Texture& texture) {
         if (copy.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     }
     const std::pair sampling(texture.filterMode, texture.wrapMode);
-    if (std::exchange(copy.sampling, sampling) != sampling) SetSampling(sampling.first, sampling.second, copy.hasMipmaps);
+    if (std::exchange(copy.sampling, sampling) != sampling)
+        SetSampling(sampling.first, sampling.second, copy.hasMipmaps);
 }
 
 void Textures::Upload(const Texture& texture) {

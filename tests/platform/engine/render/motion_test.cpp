@@ -32,7 +32,8 @@ TEST_F(MotionTest, ParticlesAreBornAsScheduledAtAnyFrameRate) {
     for (const double frameRate : {20, 144}) {
         m_FrameRate = frameRate;
         const auto system = Build(R"({"behaviours": {"ParticleSystem": {
-            "startDelay": 0.5, "rate": 10.5, "bursts": [{"count": 5}], "lifetime": 2}}})").Get<ParticleSystem>();
+            "startDelay": 0.5, "rate": 10.5, "bursts": [{"count": 5}], "lifetime": 2}}})")
+                                .Get<ParticleSystem>();
         RunSeconds(0.4);
         EXPECT_EQ(system->particleCount(), 0);
         RunSeconds(1.4);

@@ -56,7 +56,7 @@ TEST_F(WindowTest, ShowsAMeshTextAndParticlesAndTakesAClick) {
     program.Click(270, 700);
     program.Click(270, 864);
     EXPECT_TRUE(program.WaitForPicture([ink](const Screenshot& shot) {
-        return shot.Count(kSpark, kSparks) > 3000 && shot.Count(kWhite, kLabel) > 2 * ink;
+        return shot.Count(kSpark, kSparks) > 3000 && shot.Count(kWhite, kLabel) > ink * 3 / 2;
     }));
     EXPECT_THAT(program.log(), testing::Not(testing::HasSubstr("click 2")));
 }

@@ -10,6 +10,7 @@ namespace Testing {
 /// Pixels from the top left corner, as the desktop counts them.
 struct Area {
     int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Area&) const = default;
 };
 
 /// What a window showed. Colours are given as 0xRRGGBB.

@@ -52,23 +52,29 @@ void WindowedProgram::Resize(int width, int height) const {
                    std::to_string(height)});
 }
 
-void WindowedProgram::Minimise() const {
+void WindowedProgram::Minimise() {
+    m_PlaceBeforeMinimising = place();
     m_Desktop.Run({"xdotool", "windowminimize", "--sync", m_Window});
 }
 
 void WindowedProgram::Restore() const {
     m_Desktop.Run({"xdotool", "windowactivate", "--sync", m_Window});
+    // The window manager slides it back.
+    EXPECT_TRUE(Eventually([this] { return place() == m_PlaceBeforeMinimising; }));
 }
 
 void WindowedProgram::CloseWindow() const {
     PressKey("alt+F4");
 }
 
-Screenshot WindowedProgram::Capture() const {
+Area WindowedProgram::place() const {
     const std::string facts = m_Desktop.Run({"xwininfo", "-id", m_Window});
-    return m_Desktop.Capture({NumberAfter(facts, "Absolute upper-left X:"),
-                              NumberAfter(facts, "Absolute upper-left Y:"), NumberAfter(facts, "Width:"),
-                              NumberAfter(facts, "Height:")});
+    return {NumberAfter(facts, "Absolute upper-left X:"), NumberAfter(facts, "Absolute upper-left Y:"),
+            NumberAfter(facts, "Width:"), NumberAfter(facts, "Height:")};
+}
+
+Screenshot WindowedProgram::Capture() const {
+    return m_Desktop.Capture(place());
 }
 
 bool WindowedProgram::WaitForPicture(const std::function<bool(const Screenshot&)>& passes, double limit) const {

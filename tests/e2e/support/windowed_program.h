@@ -23,7 +23,7 @@ public:
     void PressKey(const std::string& key) const;
     void Resize(int width, int height) const;
     // These three need the window manager.
-    void Minimise() const;
+    void Minimise();
     void Restore() const;
     void CloseWindow() const;
 
@@ -40,10 +40,14 @@ public:
     [[nodiscard]] ChildProcess& process() { return m_Process; }
 
 private:
+    /// On the desktop.
+    [[nodiscard]] Area place() const;
+
     const VirtualDesktop& m_Desktop;
     TempFolder m_DataHome;
     ChildProcess m_Process;
     std::string m_Window;
+    Area m_PlaceBeforeMinimising;
 };
 
 }  // namespace Testing

@@ -75,6 +75,9 @@ public:
         Publish(std::move(content));
     }
 
+    /// Follows the adding of each row. No table has anything to do there.
+    static void CompleteRowAdd(const Row&) {}
+
     [[nodiscard]] static int count() { return static_cast<int>(current().rows.size()); }
     [[nodiscard]] static const std::vector<Row>& dataList() { return current().rows; }
 
@@ -99,7 +102,7 @@ private:
             if constexpr (requires { row.Reset(); }) row.Reset();
             if (!placeOfKey.emplace(row.tableKey(), rows.size()).second)
                 return Row::kTable.LogDuplicate(row.tableKey());
-            rows.push_back(std::move(row));
+            CompleteRowAdd(rows.emplace_back(std::move(row)));
         }
 
         std::vector<Row> rows;

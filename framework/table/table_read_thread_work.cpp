@@ -5,8 +5,13 @@
 
 namespace Torvik {
 
-void TableReadThreadWork::AddJob(std::string tableName, DTableOnParse onParse) {
-    if (onParse) m_Jobs.push_back({std::move(onParse), std::move(tableName)});
+TableReadThreadWork::ReadParams TableReadThreadWork::CreateReadParams(DTableOnParse onParse,
+                                                                      std::string_view tableName) {
+    return {{std::move(onParse), std::string(tableName)}, TableHelper::GetTableFilePath(tableName)};
+}
+
+void TableReadThreadWork::AddJob(std::string_view tableName, DTableOnParse onParse) {
+    if (onParse) m_Jobs.push_back(CreateReadParams(std::move(onParse), tableName));
 }
 
 void TableReadThreadWork::Start() {
@@ -15,26 +20,30 @@ void TableReadThreadWork::Start() {
 }
 
 bool TableReadThreadWork::ReadSync(const DTableOnParse& onParse, std::string_view fileName) {
+    return Read(CreateReadParams(onParse, fileName));
+}
+
+bool TableReadThreadWork::Read(const ReadParams& job) {
     FileMgr::Bytes fileData;
     try {
-        fileData = FileMgr::S().ReadSync(TableHelper::GetTableFilePath(fileName));
+        fileData = FileMgr::S().ReadSync(job.filePath);
     } catch (const std::exception& failure) {
         Log::e(failure.what());
         return false;
     }
     try {
-        onParse(fileData);
+        job.tableInfo.onParse(fileData);
     } catch (const std::exception& failure) {
-        Log::e("Parse table error TD{0}", fileName);
+        Log::e("Parse table error TD{0}", job.tableInfo.tableName);
         Log::e(failure.what());
     }
     return true;
 }
 
 void TableReadThreadWork::Run(const std::stop_token& stop) {
-    for (const TDTableMetaData& job : m_Jobs) {
+    for (const ReadParams& job : m_Jobs) {
         if (stop.stop_requested()) break;
-        if (ReadSync(job.onParse, job.tableName)) ++m_FinishedCount;
+        if (Read(job)) ++m_FinishedCount;
     }
     m_IsDone = true;
     m_IsDone.notify_all();

@@ -11,8 +11,16 @@ namespace Torvik {
 /// goes on. Destroying a running batch lets the current table end and drops the others.
 class TableReadThreadWork {
 public:
+    /// One job.
+    struct ReadParams {
+        TDTableMetaData tableInfo;
+        std::string filePath;
+    };
+
+    static ReadParams CreateReadParams(DTableOnParse onParse, std::string_view tableName);
+
     /// Before Start. A job without a parse function is ignored.
-    void AddJob(std::string tableName, DTableOnParse onParse);
+    void AddJob(std::string_view tableName, DTableOnParse onParse);
     /// Once.
     void Start();
     /// Blocks until the started batch is done.
@@ -28,9 +36,10 @@ public:
     static bool ReadSync(const DTableOnParse& onParse, std::string_view fileName);
 
 private:
+    static bool Read(const ReadParams& job);
     void Run(const std::stop_token& stop);
 
-    TableList m_Jobs;
+    std::vector<ReadParams> m_Jobs;
     std::atomic<int> m_FinishedCount = 0;
     std::atomic<bool> m_IsDone = false;
     /// Last, so that it is joined before the rest goes.

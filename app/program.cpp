@@ -32,6 +32,7 @@ void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize) {
 
 int Main(int argc, char** argv, EngineSetup setup) {
     CatchQuitSignals();
+    setup.sound = true;
     try {
         if (const std::optional<Options> options = ReadCommandLine(argc, argv)) {
             setup.dataFolder = options->dataFolder ? *options->dataFolder : Host::DefaultDataFolder();

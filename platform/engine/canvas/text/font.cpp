@@ -58,6 +58,7 @@ public:
     }
 
     [[nodiscard]] bool Has(char32_t character) const { return FT_Get_Char_Index(m_Face.get(), character) != 0; }
+    [[nodiscard]] bool isBold() const { return (m_Face->style_flags & FT_STYLE_FLAG_BOLD) != 0; }
     [[nodiscard]] float lineHeight() const { return ToShare(m_Face->height); }
     [[nodiscard]] float capitalHeight() const { return m_CapitalHeight; }
     float Advance(char32_t character) { return ToShare(Measure(character).horiAdvance); }
@@ -118,7 +119,11 @@ float Font::Advance(char32_t character) {
 }
 
 GlyphImage Font::Rasterise(char32_t character, int size, float spread) {
-    return FaceFor(character).Rasterise(character, size, spread);
+    // The fallback comes in a regular weight only, which looks frail beside a bold font.
+    constexpr float kFallbackWeight = 0.012f;
+    Face& face = FaceFor(character);
+    if (m_Face->isBold() && !face.isBold()) spread += kFallbackWeight * static_cast<float>(size);
+    return face.Rasterise(character, size, spread);
 }
 
 Font::Face& Font::FaceFor(char32_t character) {

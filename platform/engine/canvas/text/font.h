@@ -32,8 +32,8 @@ public:
     /// The font of every label that names none; null when there is no package to take it from.
     static const AssetPtr<Font>& Default();
 
-    /// Whether glyphs are drawn at the size that is asked for. Fonts are outlines, so only content that wants a label
-    /// treated as one of a fixed size switches this off.
+    /// Whether glyphs are drawn at the size that is asked for. That is always so here; switching it off only tells
+    /// the behaviours that scale text of a fixed size to treat this font as such.
     [[nodiscard]] bool dynamic() const { return m_Dynamic; }
     void setDynamic(bool dynamic) { m_Dynamic = dynamic; }
     /// From one baseline to the next.

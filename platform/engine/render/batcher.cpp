@@ -1,6 +1,7 @@
 #include "platform/engine/render/batcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 namespace Platform {
@@ -43,12 +44,20 @@ DrawState StateOf(const DrawItem& item, const Camera& camera) {
 }
 
 /// With premultiplied colours, adding is blending with no alpha, so both kinds share a draw call.
+Color32 Premultiplied(Color color, Blend blend) {
+    const float weight = blend == Blend::Opaque ? 1 : color.a;
+    const float alpha = blend == Blend::Additive ? 0 : weight;
+    return Color32::From({color.r * weight, color.g * weight, color.b * weight, alpha});
+}
+
+/// Colours come in runs, such as a whole text, and each run is worked out once.
 void Premultiply(std::span<DrawVertex> vertices, Color tint, Blend blend) {
-    for (DrawVertex& vertex : vertices) {
-        const Color color = vertex.color.ToColor() * tint;
-        const float weight = blend == Blend::Opaque ? 1 : color.a;
-        const float alpha = blend == Blend::Additive ? 0 : weight;
-        vertex.color = Color32::From({color.r * weight, color.g * weight, color.b * weight, alpha});
+    for (auto vertex = vertices.begin(); vertex != vertices.end();) {
+        const auto run = std::bit_cast<std::uint32_t>(vertex->color);
+        const Color32 result = Premultiplied(vertex->color.ToColor() * tint, blend);
+        for (; vertex != vertices.end() && std::bit_cast<std::uint32_t>(vertex->color) == run; ++vertex) {
+            vertex->color = result;
+        }
     }
 }
 
@@ -108,7 +117,8 @@ std::span<const DrawVertex> Batcher::AppendVertices(const DrawItem& item) {
     m_Vertices.insert(m_Vertices.end(), item.vertices.begin(), item.vertices.end());
     const std::span<DrawVertex> added = std::span(m_Vertices).last(item.vertices.size());
     if (item.transform) {
-        for (DrawVertex& vertex : added) vertex.position = *item.transform * Vector4(vertex.position, 1);
+        const Matrix4 transform = *item.transform;
+        for (DrawVertex& vertex : added) vertex.position = transform * Vector4(vertex.position, 1);
     }
     const Color tint = item.tint * item.material->color();
     const Blend blend = item.additive ? Blend::Additive : item.material->blend();

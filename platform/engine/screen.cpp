@@ -26,6 +26,15 @@ Vector2 size() {
     return {width(), height()};
 }
 
+float dpi() {
+    constexpr float kShortSideInches = 2.25f;
+    return static_cast<float>(std::min(width(), height())) / kShortSideInches;
+}
+
+Rotation& rotation() {
+    return RunLocal<Rotation>();
+}
+
 void Resize(int width, int height) {
     RunLocal<Picture>() = {std::max(width, 1), std::max(height, 1)};
 }

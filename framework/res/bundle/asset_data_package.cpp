@@ -6,6 +6,7 @@
 
 #include "framework/core/config/project_path_config.h"
 #include "framework/core/log/log.h"
+#include "framework/core/save/serialize_helper.h"
 #include "framework/res/res.h"
 #include "platform/base/files.h"
 #include "platform/base/log_sink.h"
@@ -107,7 +108,8 @@ AssetDataPackage::SerializeData AssetDataPackage::GetSerializeData() const {
 
 void AssetDataPackage::Save(std::string_view outFolder) const {
     const std::string path = fmt::format("{}{}/{}", outFolder, m_ExportPath, ProjectPathConfig::abConfigfileName());
-    if (Guarded([&] { ReplaceFile(path, ObjectGraph::Write(GetSerializeData().ToRecord(), "Torvik")); })) {
+    const ObjectGraph::Record record = GetSerializeData().ToRecord();
+    if (SerializeHelper::SerializeBinary(path, &record)) {
         Log::i("Success Save AssetDataTable:{0}", path);
     } else {
         Log::e("Failed Save AssetDataTable:{0}", path);

@@ -18,7 +18,7 @@ public:
     [[nodiscard]] const AssetPtr<Mesh>& mesh() const { return m_Mesh; }
     void setMesh(AssetPtr<Mesh> mesh);
     /// In the world; a point when there is no mesh.
-    [[nodiscard]] Bounds bounds() const;
+    [[nodiscard]] Bounds bounds() const override;
 
 private:
     /// All that the kept vertices depend on, beside the mesh.

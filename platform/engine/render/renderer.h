@@ -27,6 +27,9 @@ public:
     const AssetPtr<Material>& material() { return materials().front(); }
     void setMaterial(AssetPtr<Material> material) { setSharedMaterial(std::move(material)); }
 
+    /// The box in the world around what it shows; its node's position if that has no fixed shape.
+    [[nodiscard]] virtual Bounds bounds() const { return {node().position(), node().position()}; }
+
     /// Among what is blended, the higher order is drawn over the lower.
     [[nodiscard]] int sortingOrder() const { return m_SortingOrder; }
     void setSortingOrder(int order) { m_SortingOrder = order; }

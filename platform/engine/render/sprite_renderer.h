@@ -12,6 +12,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Submit(DrawList& list) override;
+    [[nodiscard]] Bounds bounds() const override;
 
     [[nodiscard]] const AssetPtr<Sprite>& sprite() const { return m_Sprite; }
     void setSprite(AssetPtr<Sprite> sprite) { m_Sprite = std::move(sprite); }
@@ -19,6 +20,9 @@ public:
     void setColor(Color color) { m_Color = color; }
 
 private:
+    /// Negative along an axis that is flipped.
+    [[nodiscard]] Vector2 SignedSize() const;
+
     AssetPtr<Sprite> m_Sprite;
     Color m_Color;
     bool m_FlipX = false;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/core/save/data_class.h"
+#include "platform/base/value.h"
+
+namespace Torvik {
+
+/// The data of one class and its file: what stands behind each DataClassHandler, which documents it.
+class SaveSlot final : public Object {
+public:
+    using Creator = std::unique_ptr<IDataClass> (*)();
+
+    SaveSlot(std::string_view className, Creator create) : m_ClassName(className), m_Create(create) {}
+
+    [[nodiscard]] IDataClass* data() const { return m_Data.get(); }
+    void Load();
+    void Save(bool force);
+    void ResetAsNew();
+
+    [[nodiscard]] bool autoSave() const { return m_AutoSave; }
+    void setAutoSave(bool on);
+
+    static std::string folder();
+    [[nodiscard]] std::string PathOf(std::string_view className) const;
+    const std::string& path();
+    void setFileNameKey(std::string key) { m_FileNameKey = std::move(key); }
+
+    bool encrypted = true;
+
+private:
+    bool ReadData();
+    void MoveDamagedFileAside();
+    void SaveIfDirty() { Save(false); }
+    void OnPauseChange(int key, const Args& args);
+
+    std::string m_ClassName;
+    Creator m_Create;
+    std::unique_ptr<IDataClass> m_Data;
+    std::string m_FileName;
+    std::string m_FileNameKey;
+    /// A file that could not be used still lies at the path, and must not be written over.
+    bool m_HasDamagedFile = false;
+    bool m_AutoSave = false;
+    int m_AutoSaveTimer = -1;
+};
+
+}  // namespace Torvik

@@ -29,7 +29,8 @@ std::vector<T> GetRandomList(std::vector<T>& inputList) {
 /// Throws std::out_of_range.
 template <class T>
 std::vector<T> SubArray(const std::vector<T>& data, int index, int length) {
-    if (index < 0 || length < 0 || length > std::ssize(data) - index) throw std::out_of_range("No such part of the list");
+    if (index < 0 || length < 0 || length > std::ssize(data) - index)
+        throw std::out_of_range("No such part of the list");
     return std::vector<T>(data.begin() + index, data.begin() + index + length);
 }
 

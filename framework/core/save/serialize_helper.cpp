@@ -94,7 +94,8 @@ bool SerializeBinary(std::string_view path, const ObjectGraph::Record* obj, std:
     return Write("SerializeBinary", path, obj != nullptr, [&] { return ObjectGraph::Write(*obj, library); });
 }
 
-ObjectGraph::RecordPtr DeserializeBinary(std::unique_ptr<std::istream> stream, std::span<const ObjectGraph::Record> knownClasses) {
+ObjectGraph::RecordPtr DeserializeBinary(std::unique_ptr<std::istream> stream,
+                                         std::span<const ObjectGraph::Record> knownClasses) {
     ObjectGraph::RecordPtr root;
     if (stream) ERunner::Run([&] { root = ObjectGraph::Read(ReadAll(*stream), knownClasses); });
     if (!root) Log::w("DeserializeBinary Failed!");

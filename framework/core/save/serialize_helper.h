@@ -43,7 +43,8 @@ std::unique_ptr<T> DeserializeJsonRelativePath(std::string_view path, bool encry
 /// `library` is stored beside the names of the classes.
 bool SerializeBinary(std::string_view path, const ObjectGraph::Record* obj, std::string_view library = "Torvik");
 /// `knownClasses` is that of ObjectGraph::Read.
-ObjectGraph::RecordPtr DeserializeBinary(std::unique_ptr<std::istream> stream, std::span<const ObjectGraph::Record> knownClasses = {});
+ObjectGraph::RecordPtr DeserializeBinary(std::unique_ptr<std::istream> stream,
+                                         std::span<const ObjectGraph::Record> knownClasses = {});
 ObjectGraph::RecordPtr DeserializeBinary(std::string_view path);
 
 bool SerializeXML(std::string_view path, DescribedRef obj);

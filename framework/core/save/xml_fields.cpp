@@ -126,7 +126,8 @@ std::string ToXmlText(DescribedRef object) {
 
 void FromXmlText(std::string_view text, DescribedRef object) {
     pugi::xml_document document;
-    const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const auto parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) throw DataError(parsed.description());
     XmlReader(document.document_element()).Visit(object);
 }

@@ -12,23 +12,41 @@ Vector3 With(Vector3 vector, int axis, float value) {
 
 }  // namespace
 
-void SetPos(Node& node, Vector3 pos) { node.setPosition(pos); }
+void SetPos(Node& node, Vector3 pos) {
+    node.setPosition(pos);
+}
 
-void SetLocalPos(Node& node, Vector3 pos) { node.setLocalPosition(pos); }
+void SetLocalPos(Node& node, Vector3 pos) {
+    node.setLocalPosition(pos);
+}
 
-void SetAngle(Node& node, Vector3 angle) { node.setLocalEulerAngles(angle); }
+void SetAngle(Node& node, Vector3 angle) {
+    node.setLocalEulerAngles(angle);
+}
 
-void SetX(Node& node, float x) { node.setPosition(With(node.position(), 0, x)); }
+void SetX(Node& node, float x) {
+    node.setPosition(With(node.position(), 0, x));
+}
 
-void SetY(Node& node, float y) { node.setPosition(With(node.position(), 1, y)); }
+void SetY(Node& node, float y) {
+    node.setPosition(With(node.position(), 1, y));
+}
 
-void SetZ(Node& node, float z) { node.setPosition(With(node.position(), 2, z)); }
+void SetZ(Node& node, float z) {
+    node.setPosition(With(node.position(), 2, z));
+}
 
-void SetLocalX(Node& node, float x) { node.setLocalPosition(With(node.localPosition(), 0, x)); }
+void SetLocalX(Node& node, float x) {
+    node.setLocalPosition(With(node.localPosition(), 0, x));
+}
 
-void SetLocalY(Node& node, float y) { node.setLocalPosition(With(node.localPosition(), 1, y)); }
+void SetLocalY(Node& node, float y) {
+    node.setLocalPosition(With(node.localPosition(), 1, y));
+}
 
-void SetLocalZ(Node& node, float z) { node.setLocalPosition(With(node.localPosition(), 2, z)); }
+void SetLocalZ(Node& node, float z) {
+    node.setLocalPosition(With(node.localPosition(), 2, z));
+}
 
 void LookAtXZ(Node& node, Vector3 target) {
     const Vector3 way = target - node.position();
@@ -41,13 +59,21 @@ void ResetTrans(Node& node, float scaleRate, bool /*local*/) {
     node.setLocalScale(Vector3(scaleRate));
 }
 
-void ResetTrs(Node& node) { ResetTrans(node); }
+void ResetTrs(Node& node) {
+    ResetTrans(node);
+}
 
-void ResetLocalAngle(Node& node) { node.setLocalEulerAngles(Vector3(0)); }
+void ResetLocalAngle(Node& node) {
+    node.setLocalEulerAngles(Vector3(0));
+}
 
-void ResetLocalPos(Node& node) { node.setLocalPosition(Vector3(0)); }
+void ResetLocalPos(Node& node) {
+    node.setLocalPosition(Vector3(0));
+}
 
-std::vector<Ref<Node>> GetChildTrsList(const Node& node) { return node.children(); }
+std::vector<Ref<Node>> GetChildTrsList(const Node& node) {
+    return node.children();
+}
 
 void IterateSceneObject(Node& node, const Delegate<void(Node&)>& handle) {
     std::vector<Ref<Node>> queue{node};

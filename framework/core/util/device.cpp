@@ -2,9 +2,9 @@
 
 #include "framework/core/config/engine_define.h"
 #include "platform/host/host.h"
-#include "platform/net/addresses.h"
 #include "platform/host/prefs.h"
 #include "platform/host/vibrator.h"
+#include "platform/net/addresses.h"
 
 namespace Torvik {
 

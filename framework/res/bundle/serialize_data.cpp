@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "framework/core/files/file_mgr.h"
 #include "framework/core/event/runner.h"
+#include "framework/core/files/file_mgr.h"
 #include "framework/core/save/serialize_helper.h"
 #include "framework/res/bundle/asset_data_package.h"
 #include "platform/base/text.h"

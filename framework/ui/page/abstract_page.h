@@ -7,6 +7,7 @@
 #include "framework/core/event/event_register_helper.h"
 #include "framework/ui/manager/panel_event_logger.h"
 #include "framework/ui/manager/panel_types.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/engine/scene/node.h"
 
 namespace Torvik {

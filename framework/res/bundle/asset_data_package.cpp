@@ -8,8 +8,6 @@
 #include "framework/core/log/log.h"
 #include "framework/core/save/serialize_helper.h"
 #include "framework/res/res.h"
-#include "platform/base/files.h"
-#include "platform/base/log_sink.h"
 #include "platform/base/text.h"
 
 namespace Torvik {

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "framework/core/event/runner.h"
 #include "framework/core/files/file_mgr.h"
+#include "framework/core/log/log.h"
 #include "framework/core/save/serialize_helper.h"
 #include "framework/res/bundle/asset_data_package.h"
+#include "platform/base/log_sink.h"
 #include "platform/base/text.h"
 
 namespace Torvik {
@@ -125,7 +126,7 @@ private:
 std::optional<SerializeData> SerializeData::FromFile(const std::string& path) {
     const Record samples[] = {SerializeData().ToRecord(), RecordOf(ABUnit({}, {}, {}, 0, 0)), RecordOf(AssetData())};
     RecordPtr root;
-    ERunner::Run([&] { root = SerializeHelper::DeserializeBinary(FileMgr::S().OpenReadStream(path), samples); });
+    Guarded([&] { root = SerializeHelper::DeserializeBinary(FileMgr::S().OpenReadStream(path), samples); });
     if (!root) {
         Log::e("Failed Deserialize AssetDataTable:{0}", path);
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "framework/res/graphics/async_sprite_renderer.h"
 #include "framework/res/graphics/mesh_updater.h"
+#include "framework/res/graphics/render_texture_config.h"
 #include "framework/res/graphics/shader_finder.h"
 #include "framework/res/graphics/sprites_data.h"
 #include "framework/res/res_holder.h"
@@ -83,6 +84,15 @@ TEST_F(ResGraphicsTest, FindsLoadedShadersAndThoseOfTheEngine) {
     EXPECT_EQ(ShaderFinder::FindShader("Lit"), Shader::Of(ShaderKind::Lit));
     EXPECT_FALSE(ShaderFinder::FindShader("ResPaint"));
     EXPECT_THAT(m_Log.errors(), ElementsAre("Not Find Shader:ResGlow"));
+}
+
+TEST_F(ResGraphicsTest, RenderTextureTakesItsSettingsFromContent) {
+    RenderTextureConfig config;
+    FromJsonText(R"({"m_Size": [64, 32], "m_FilterMode": "Point", "m_WrapMode": "Mirror"})", config);
+    const AssetPtr<RenderTexture> texture = config.Allocate();
+    EXPECT_EQ(texture->size(), Vector2(64, 32));
+    EXPECT_EQ(texture->filterMode, FilterMode::Point);
+    EXPECT_EQ(texture->wrapMode, WrapMode::Mirror);
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+#include <climits>
+#include <csignal>
+#include <sys/resource.h>
+#include "framework/core/save/data_class_handler.h"
+#include "framework/core/save/item_pair.h"
+#include "framework/core/save/serialize_helper.h"
+#include "framework/core/log/log.h"
+#include "framework/i18n/abstract_application_mgr.h"
+#include "platform/base/files.h"
+#include "platform/base/clock.h"
+#include "platform/base/string_hash.h"
+#include "tests/support/child_process.h"
+#include "tests/support/engine_test.h"
+
+namespace Torvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Purse final : IDataClass {
+    static constexpr std::string_view kClassName = "abc";
+
+    Purse() { SetDirtyRecorder(RunLocal<DataDirtyRecorder>()); }
+    void Describe(Fields& fields) override { fields("coins", coins)("items", items); }
+    void InitWithEmptyData() override { coins = 20; }
+    void OnDataLoadFinish() override {
+        if (coins < 0) throw DataError("A debt");
+        items.SetDirtyRecorder(recorder());
+    }
+
+    int coins = 0;
+    ItemPairHandler items;
+};
+
+using Handler = DataClassHandler<Purse>;
+
+struct App final : AbstractApplicationMgr<App> {
+    static constexpr std::string_view kSingletonName = "App";
+    void InitThirdLibConfig() override { steps += 'l'; }
+    void InitAppEnvironment() override { steps += 'e'; }
+    void StartGame() override { steps += 'g'; }
+    std::string steps;
+};
+
+struct SaveTest : Testing::EngineTest {
+    [[nodiscard]] fs::path file(const std::string& suffix = {}) const { return dataFolder() / ("cache/1099313834" + suffix); }
+
+    /// The keys are "Y29WCGVYDHJHY2S=" and "BGFUDGVYBNBPDHM=", from the shipped settings.
+    static std::string Openssl(const std::string& direction, const fs::path& input) {
+        return Testing::RunProgram({"openssl", "enc", direction, "-aes-128-cbc", "-a", "-A", "-in", input, "-K",
+                                    "593239574347565944484a485932533d", "-iv", "4247465544475659424e425044484d3d"});
+    }
+
+    void PutSave(std::string_view json) {
+        ReplaceFile(dataFolder() / "plain", json);
+        ReplaceFile(file(), Openssl("-e", dataFolder() / "plain"));
+    }
+};
+
+TEST_F(SaveTest, OpensslReadsWhatWeWriteAndWeReadWhatItWrites) {
+    Handler::Load();
+    Handler::data()->items.AddItemCount(7, 3);
+    Handler::Save(false);
+    EXPECT_EQ(Openssl("-d", file()), R"({"coins":20,"items":{"a":[{"a":7,"b":3}]}})");
+    EXPECT_EQ(ReadFile(file())->find('\n'), std::string::npos);
+
+    Restart();
+    PutSave(R"({"coins":5,"unknown":1,"items":{"a":[{"a":2,"b":9}]}})");
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->coins, 5);
+    EXPECT_FALSE(Handler::data()->GetIsDataDirty());
+    Handler::data()->items.AddItemCount(2, 1);
+    EXPECT_EQ(Handler::data()->items.GetItemCount(2), 10);
+    EXPECT_TRUE(Handler::data()->GetIsDataDirty());
+}
+
+TEST_F(SaveTest, TheHashOfAFileNameRunsOverUtf16Units) {
+    EXPECT_EQ(StringHash(""), 371857150);
+    EXPECT_EQ(StringHash("é😀"), 923813316);
+}
+
+TEST_F(SaveTest, EachDamagedSaveIsKeptAside) {
+    const std::vector<std::pair<std::string, Action>> cases{
+        {".damaged", [&] { ReplaceFile(file(), "no base64!"); }},
+        {".damaged.2", [&] { ReplaceFile(file(), ""); }},
+        {".damaged.3", [&] { PutSave("[1]"); }},
+        {".damaged.4", [&] { PutSave("null"); }},
+        {".damaged.5", [&] { PutSave(R"({"coins":-1})"); }},
+    };
+    for (const auto& [suffix, damage] : cases) {
+        Restart();
+        damage();
+        const auto before = ReadFile(file());
+        Handler::Load();
+        Handler::Save(false);
+        EXPECT_EQ(Handler::data()->coins, 20) << suffix;
+        EXPECT_EQ(ReadFile(file(suffix)), before) << suffix;
+        EXPECT_TRUE(m_Log.Has("1099313834" + suffix));
+    }
+}
+
+TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
+    // The name leaves room for the suffix of a temporary file, and every damaged file's name that fits is taken.
+    const std::string key(NAME_MAX - std::string_view("1099313834.damaged.99").size(), 'k');
+    Handler::SetFileNameKey(key);
+    ReplaceFile(file(key), "precious");
+    fs::copy_file(file(key), file(key + ".damaged"));
+    for (int i = 2; i <= 99; ++i) fs::copy_file(file(key), file(key + ".damaged." + std::to_string(i)));
+    Handler::Load();
+    Handler::Save(true);
+    EXPECT_EQ(ReadFile(file(key)), "precious");
+
+    fs::remove(file(key + ".damaged"));
+    Handler::Save(false);
+    EXPECT_EQ(ReadFile(file(key + ".damaged")), "precious");
+    EXPECT_FALSE(Handler::data()->GetIsDataDirty());
+}
+
+TEST_F(SaveTest, AFullDiskKeepsTheOldSaveAndTheNextSavePointTriesAgain) {
+    Handler::Load();
+    Handler::Save(false);
+    const auto before = ReadFile(file());
+    Handler::data()->items.AddItemCount(1, 1);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{8, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    Handler::Save(false);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_EQ(ReadFile(file()), before);
+    Handler::Save(false);
+    EXPECT_NE(ReadFile(file()), before);
+}
+
+TEST_F(SaveTest, AutoSaveWritesDirtyDataOnTheTimerOnPauseAndOnQuit) {
+    App::S();
+    Handler::Load();
+    Handler::EnableAutoSave();
+    const auto writes = [&](bool dirty, const Action& savePoint) {
+        RunLocal<DataDirtyRecorder>().SetIsDirty(dirty);
+        savePoint();
+        return fs::remove(file());
+    };
+    const Action threeMinutes = [&] {
+        Clock::Advance(180);
+        RunFrames();
+    };
+    EXPECT_TRUE(writes(true, threeMinutes));
+    EXPECT_EQ(App::S().steps, "leg");
+    EXPECT_FALSE(writes(false, threeMinutes));
+    EXPECT_TRUE(writes(true, [&] { engine().SetPaused(true); }));
+    EXPECT_FALSE(writes(true, [&] { engine().SetPaused(false); }));
+    Handler::DisableAutoSave();
+    EXPECT_FALSE(writes(true, threeMinutes));
+    Handler::EnableAutoSave();
+    EXPECT_TRUE(writes(true, [&] { QuitEngine(); }));
+}
+
+struct Sample {
+    void Describe(Fields& fields) { fields("text", text)("grid", grid)("level", level)("tint", tint)("maybe", maybe); }
+    bool operator==(const Sample&) const = default;
+
+    std::string text;
+    std::vector<std::vector<double>> grid;
+    LogLevel level = LogLevel::None;
+    Color tint;
+    std::optional<int> maybe = 1;
+};
+
+TEST_F(SaveTest, TheOtherFormatsReadBackAndReportFailures) {
+    using namespace SerializeHelper;
+    Sample sample{" <a & b> ", {{1.5, 2}, {}, {3}}, LogLevel::Max, {0.5f, 0, 1, 1}, std::nullopt};
+    const std::string path = dataFolder() / "Res/sample";
+
+    ASSERT_TRUE(SerializeXML(path, &sample));
+    EXPECT_THAT(DeserializeXML<Sample>(path), testing::Pointee(sample));
+    EXPECT_FALSE(DeserializeJson<Sample>(path, false));
+    EXPECT_TRUE(m_Log.Has("DeserializeJson Failed!"));
+
+    ASSERT_TRUE(SerializeJson(path, &sample, true));
+    EXPECT_THAT(DeserializeJsonRelativePath<Sample>("sample", true), testing::Pointee(sample));
+    EXPECT_FALSE(DeserializeXML<Sample>(path));
+    EXPECT_FALSE(DeserializeBinary(path));
+
+    const ObjectGraph::Record record{"Thing", {{"count", 3}}};
+    ASSERT_TRUE(SerializeBinary(path, &record));
+    EXPECT_EQ(std::get<int>(DeserializeBinary(path)->At("count")), 3);
+    EXPECT_FALSE(SerializeBinary("", &record));
+    EXPECT_TRUE(m_Log.Has("SerializeBinary Without Valid Path."));
+}
+
+}  // namespace
+}  // namespace Torvik

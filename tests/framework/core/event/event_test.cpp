@@ -78,7 +78,8 @@ TEST_F(EventTest, TheHelperTakesBackOnlyItsOwnRegistrations) {
 TEST_F(EventTest, AnExceptionEndsTheSendAndTheRunnerCatchesIt) {
     b.then = [] { throw std::runtime_error("broken"); };
     std::exception_ptr except;
-    EXPECT_FALSE(ERunner::Run(except, [&](int key) { bus.Send(key); }, 1));
+    EXPECT_FALSE(ERunner::Run(
+        except, [&](int key) { bus.Send(key); }, 1));
     EXPECT_TRUE(except);
     EXPECT_FALSE(m_Log.Has("broken"));
     EXPECT_FALSE(ERunner::Run([&] { bus.Send(1); }));

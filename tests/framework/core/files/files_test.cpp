@@ -50,7 +50,8 @@ TEST_F(FilesTest, PathsAreCut) {
     EXPECT_EQ(PathHelper::FullAssetPath2Name("a/b/c.d.png"), "c.d");
     EXPECT_EQ(PathHelper::FullAssetPath2Name("/c.png"), "/c");
     EXPECT_EQ(PathHelper::FullAssetPath2Name(".hidden"), ".hidden");
-    EXPECT_EQ(ProjectPathConfig::AssetBundleUrl2Name(ProjectPathConfig::AssetBundleName2Url("ui/ui.bundle")), "ui/ui.bundle");
+    EXPECT_EQ(ProjectPathConfig::AssetBundleUrl2Name(ProjectPathConfig::AssetBundleName2Url("ui/ui.bundle")),
+              "ui/ui.bundle");
 }
 
 TEST_F(FilesTest, TheAppConfigIsACopyWithAddressesForEachMode) {
@@ -60,7 +61,8 @@ TEST_F(FilesTest, TheAppConfigIsACopyWithAddressesForEachMode) {
     EXPECT_FALSE(AppConfig::TryS());
     EXPECT_THAT(m_Log.errors(), ElementsAre("Not Find Default App Config File!"));
 
-    AppConfig::SetLoader([&](std::string_view name) { return name.ends_with("/DefaultAppConfig") ? shipped : nullptr; });
+    AppConfig::SetLoader(
+        [&](std::string_view name) { return name.ends_with("/DefaultAppConfig") ? shipped : nullptr; });
     AppConfig::S().setAppMode(APP_MODE::TestMode);
     AppConfig::S().setWebsocketUri("test");
     EXPECT_EQ(AppConfig::S().websocketUri(), "test");

@@ -31,7 +31,8 @@ TEST_F(KeysTest, EveryOtherUnhandledBackPressReachesTheDefault) {
 TEST_F(KeysTest, AMonitorSeesBeginHoldAndEnd) {
     KeyboardInputter keyboard;
     std::string seen;
-    keyboard.RegisterKeyCodeMonitor(KeyCode::F1, [&] { seen += 'b'; }, [&] { seen += 'e'; }, [&] { seen += 'p'; });
+    keyboard.RegisterKeyCodeMonitor(
+        KeyCode::F1, [&] { seen += 'b'; }, [&] { seen += 'e'; }, [&] { seen += 'p'; });
     Input::FeedKey(KeyCode::F1, true);
     for (int frame = 0; frame < 5; ++frame) {
         if (frame == 3) Input::FeedKey(KeyCode::F1, false);

@@ -1,4 +1,5 @@
 #include "framework/core/log/log.h"
+
 #include "framework/core/log/time_debugger.h"
 #include "platform/base/clock.h"
 #include "tests/support/engine_test.h"
@@ -41,8 +42,9 @@ TEST_F(LogTest, TimedSpansNestAndShortOnesAreLeftOut) {
     timing.End();
     timing.End();
     timing.Dump(0);
-    EXPECT_EQ(m_Log.lines().back(),
-              "Begin Dump Time Debugger :T\n\n#      outer: [PassTime:250, PassTicks:2500000]\n\nEnd Dump Time Debugger :T");
+    EXPECT_EQ(
+        m_Log.lines().back(),
+        "Begin Dump Time Debugger :T\n\n#      outer: [PassTime:250, PassTicks:2500000]\n\nEnd Dump Time Debugger :T");
 }
 
 }  // namespace

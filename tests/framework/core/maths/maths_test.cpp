@@ -32,7 +32,8 @@ TEST(MathsTest, RectanglesAndCurves) {
 
 TEST(MathsTest, AnglesFallIntoDirections) {
     using enum eMovingDir;
-    const std::pair<float, eMovingDir> cases[] = {{30, kRight}, {30.5f, kUp_Right}, {150, kUp_Left}, {180, kLeft}, {-45, kRight}, {-90, kDown_Right}, {-135, kDown_Left}, {NAN, kLeft}};
+    const std::pair<float, eMovingDir> cases[] = {{30, kRight},  {30.5f, kUp_Right}, {150, kUp_Left},    {180, kLeft},
+                                                  {-45, kRight}, {-90, kDown_Right}, {-135, kDown_Left}, {NAN, kLeft}};
     for (const auto& [angle, direction] : cases) EXPECT_EQ(MathHelper::Angle2AnimDir(angle), direction) << angle;
 }
 

@@ -1,5 +1,5 @@
-#include "framework/core/pool/object_pool.h"
 #include "framework/core/pool/list_pool.h"
+#include "framework/core/pool/object_pool.h"
 #include "framework/core/pool/ref_counter.h"
 #include "tests/support/engine_test.h"
 

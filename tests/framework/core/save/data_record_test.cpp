@@ -1,4 +1,5 @@
 #include "framework/core/save/data_record.h"
+
 #include "platform/host/prefs.h"
 #include "tests/support/engine_test.h"
 

@@ -1,13 +1,15 @@
 #include <climits>
 #include <csignal>
+
 #include <sys/resource.h>
+
+#include "framework/core/log/log.h"
 #include "framework/core/save/data_class_handler.h"
 #include "framework/core/save/item_pair.h"
 #include "framework/core/save/serialize_helper.h"
-#include "framework/core/log/log.h"
 #include "framework/i18n/abstract_application_mgr.h"
-#include "platform/base/files.h"
 #include "platform/base/clock.h"
+#include "platform/base/files.h"
 #include "platform/base/string_hash.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
@@ -43,7 +45,9 @@ struct App final : AbstractApplicationMgr<App> {
 };
 
 struct SaveTest : Testing::EngineTest {
-    [[nodiscard]] fs::path file(const std::string& suffix = {}) const { return dataFolder() / ("cache/1099313834" + suffix); }
+    [[nodiscard]] fs::path file(const std::string& suffix = {}) const {
+        return dataFolder() / ("cache/1099313834" + suffix);
+    }
 
     /// The keys are "Y29WCGVYDHJHY2S=" and "BGFUDGVYBNBPDHM=", from the shipped settings.
     static std::string Openssl(const std::string& direction, const fs::path& input) {

@@ -77,8 +77,10 @@ TEST_F(TimerTest, ATimeInThePastFiresAtOnce) {
 
 TEST_F(TimerTest, ADelayedCallReplacesTheOneThatItStops) {
     auto& host = Node::Create("Host").Add<Behaviour>();
-    const auto first = CustomExtensions::CallWithDelay(host, [&] { record(1); }, 0);
-    CustomExtensions::CallWithDelay(host, first, [&] { record(2); }, 0.5f);
+    const auto first = CustomExtensions::CallWithDelay(
+        host, [&] { record(1); }, 0);
+    CustomExtensions::CallWithDelay(
+        host, first, [&] { record(2); }, 0.5f);
     RunSeconds(0.4);
     EXPECT_TRUE(ticks.empty());
     RunSeconds(0.2);

@@ -5,8 +5,8 @@
 #include "framework/core/util/regex_helper.h"
 #include "framework/core/util/text_helpers.h"
 #include "platform/host/prefs.h"
-#include "tests/support/service_journal.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/service_journal.h"
 
 namespace Torvik {
 namespace {

@@ -129,10 +129,7 @@ public:
     }
 
     void RunFrame() {
-        m_Engine.Frame([this] {
-            m_Device.BeginFrame(m_PictureCorner);
-            Rendering::S().DrawFrame();
-        });
+        m_Engine.Frame(m_Draw);
         // Only now, so that end-of-frame routines can capture the picture.
         SDL_GL_SwapWindow(window());
     }
@@ -194,6 +191,11 @@ private:
     Vector2 m_PixelsPerPoint{1};
     int m_SwapInterval = -1;
     bool m_Minimised = false;
+    /// Made once, since making it allocates.
+    Action m_Draw = [this] {
+        m_Device.BeginFrame(m_PictureCorner);
+        Rendering::S().DrawFrame();
+    };
 };
 
 Window::Window(Engine& engine, std::optional<glm::ivec2> size) : m_Desktop(std::make_unique<Desktop>(engine, size)) {}

@@ -22,6 +22,8 @@ ChildProcess::Options Isolated(ChildProcess::Options options, const std::filesys
     options.environment["XDG_DATA_HOME"] = dataHome;
     options.environment["ALSOFT_DRIVERS"] = "null";
     options.environment["WAYLAND_DISPLAY"] = std::nullopt;
+    options.environment["LD_PRELOAD"] = BuiltProgram("libkeep_libraries.so");
+    options.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0";
     options.environment["LSAN_OPTIONS"] =
         "print_suppressions=0:suppressions=" + BuiltProgram("driver_leaks.supp").string();
     return options;

@@ -74,7 +74,8 @@ void ParticleSystem::Apply(void (*operation)(ParticleSystem&), bool withChildren
 }
 
 void ParticleSystem::Restart() {
-    if (!isActiveAndEnabled() || (m_Emitting && m_Settings.loop)) return;
+    // It may be asked by a parent that wakes with it, ahead of its own OnEnable.
+    if (!enabled() || !node().activeInHierarchy() || (m_Emitting && m_Settings.loop)) return;
     m_Emitting = true;
     m_Time = -m_Settings.startDelay;
     m_Owed = 0;

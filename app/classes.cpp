@@ -3,6 +3,7 @@
 #include "framework/core/classes.h"
 #include "framework/i18n/classes.h"
 #include "framework/res/classes.h"
+#include "framework/ui/classes.h"
 #include "game/classes.h"
 
 namespace Meridel {
@@ -13,6 +14,7 @@ Platform::ClassRegistry AllClasses() {
     Torvik::RegisterCoreClasses(classes);
     Torvik::RegisterI18nClasses(classes);
     Torvik::RegisterResClasses(classes);
+    Torvik::RegisterUIClasses(classes);
     Game::RegisterGameClasses(classes);
     return classes;
 }

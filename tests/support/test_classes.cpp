@@ -3,6 +3,7 @@
 #include "app/classes.h"
 #include "tests/support/asset_holder.h"
 #include "tests/support/scene_probe.h"
+#include "tests/support/probe_panel.h"
 
 namespace Testing {
 
@@ -11,6 +12,9 @@ Platform::ClassRegistry TestClasses() {
     classes.Add<AssetHolder>("AssetHolder");
     classes.Add<SampleData>("SampleData");
     classes.Add<SceneProbe>("SceneProbe");
+    classes.Add<ProbePage>("ProbePage");
+    classes.Add<ProbePanel>("ProbePanel");
+    classes.Add<ProbeDialog>("ProbeDialog");
     return classes;
 }
 

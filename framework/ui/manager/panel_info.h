@@ -5,12 +5,11 @@
 #include "framework/core/pool/object_pool.h"
 #include "framework/ui/manager/panel_types.h"
 #include "platform/base/value.h"
-#include "platform/engine/scene/node.h"
+#include "platform/engine/scene/template.h"
 
 namespace Torvik {
 
 class ResLoader;
-class Template;
 class UIData;
 class UIMgr;
 

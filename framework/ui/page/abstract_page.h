@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/event/event_register_helper.h"
+#include "framework/res/graphics/sprites_data.h"
 #include "framework/ui/manager/panel_event_logger.h"
 #include "framework/ui/manager/panel_types.h"
 #include "platform/engine/render/sprite.h"
@@ -13,7 +14,6 @@
 namespace Torvik {
 
 class ResLoader;
-class SpritesData;
 
 class IView {
 public:

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/res/pool/game_object_pool.h"
 #include "framework/ui/manager/ui_root.h"
 #include "framework/ui/page/abstract_panel.h"
 #include "platform/engine/canvas/text/label.h"
 
 namespace Torvik {
-
-class GameObjectPool;
 
 struct FloatMsg {
     std::string message;
@@ -29,9 +28,6 @@ private:
 /// finds all five items in the air is dropped.
 class FloatMessagePanel final : public AbstractPanel {
 public:
-    FloatMessagePanel();
-    ~FloatMessagePanel() override;
-
     void Describe(Fields& fields) override;
     void Update() override;
     [[nodiscard]] int sortIndex() const override { return UIRoot::FLOAT_PANEL_INDEX; }
@@ -65,7 +61,7 @@ private:
     float m_SendOffsetTime = 0.1f;
 
     std::vector<FloatMsg> m_MsgList;
-    std::unique_ptr<GameObjectPool> m_GameObjectPool;
+    std::optional<GameObjectPool> m_GameObjectPool;
     double m_LastSendTime = 0;
     int m_AnimItemCount = 0;
     Color m_InitColor;

@@ -50,6 +50,8 @@ private:
     void OnClickClose();
 
     Ref<Label> m_Title;
+    /// What the title stands on, if anything: it shows with the title.
+    Ref<Node> m_TitleFrame;
     Ref<Label> m_Context;
     Ref<Button> m_OkButton;
     Ref<Button> m_CancelButton;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/singleton/mono_singleton.h"
-#include "framework/res/image/render_texture_config.h"
+#include "framework/res/graphics/render_texture_config.h"
 #include "platform/engine/canvas/image.h"
 #include "platform/engine/render/camera.h"
 

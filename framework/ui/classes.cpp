@@ -1,0 +1,55 @@
+#include "framework/ui/classes.h"
+
+#include "framework/ui/layout/adjusters.h"
+#include "framework/ui/layout/effect_mask.h"
+#include "framework/ui/layout/mesh_effects.h"
+#include "framework/ui/layout/rect_transform_modify.h"
+#include "framework/ui/manager/ui_root.h"
+#include "framework/ui/page/sorting_order_observer.h"
+#include "framework/ui/panels/exit_panel.h"
+#include "framework/ui/panels/float_message_panel.h"
+#include "framework/ui/panels/lua_panel.h"
+#include "framework/ui/panels/mask_panel.h"
+#include "framework/ui/panels/msg_box_panel.h"
+#include "framework/ui/panels/tips_panel.h"
+#include "framework/ui/transition/color_fade_transition.h"
+#include "framework/ui/world/follow_target.h"
+#include "framework/ui/world/model_show_3d.h"
+#include "framework/ui/world/world_ui.h"
+
+namespace Torvik {
+
+void RegisterUIClasses(ClassRegistry& classes) {
+    classes.Add<CameraSizeAdjuster>("CameraSizeAdjuster");
+    classes.Add<PositionAdjuster>("PositionAdjuster");
+    classes.Add<SizeAdjuster>("SizeAdjuster");
+    classes.Add<EffectMask>("EffectMask");
+    classes.Add<Gradient>("Gradient");
+    classes.Add<RaycastArea>("RaycastArea");
+    classes.Add<UIMeshModify>("UIMeshModify");
+    classes.Add<RectTransformModify>("RectTransformModify");
+
+    classes.Add<UIRoot>("UIRoot");
+    classes.Add<SortingOrderObserver>("SortingOrderObserver");
+
+    classes.Add<ExitPanel>("ExitPanel");
+    classes.Add<FloatMessageItem>("FloatMessageItem");
+    classes.Add<FloatMessagePanel>("FloatMessagePanel");
+    classes.Add<LuaPanel>("LuaPanel");
+    classes.Add<MaskPanel>("MaskPanel");
+    classes.Add<MyMaskPanel>("MyMaskPanel");
+    classes.Add<MsgBoxPanel>("MsgBoxPanel");
+    classes.Add<TipsBehaviour>("TipsBehaviour");
+    classes.Add<TipsPanel>("TipsPanel");
+
+    classes.Add<ColorFadeTransition>("ColorFadeTransition");
+    classes.Add<TransitionPanel>("TransitionPanel");
+
+    classes.Add<FollowTarget>("FollowTarget");
+    classes.Add<ModelShow3D>("ModelShow3D");
+    classes.Add<ModelShow3DMgr>("ModelShow3DMgr");
+    classes.Add<WorldUIBindPos>("WorldUIBindPos");
+    classes.Add<WorldUIBindTransform>("WorldUIBindTransform");
+}
+
+}  // namespace Torvik

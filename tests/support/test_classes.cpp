@@ -2,8 +2,8 @@
 
 #include "app/classes.h"
 #include "tests/support/asset_holder.h"
-#include "tests/support/scene_probe.h"
 #include "tests/support/probe_panel.h"
+#include "tests/support/scene_probe.h"
 
 namespace Testing {
 

@@ -92,7 +92,8 @@ void PanelInfo::RemoveOpenInfo(int master) {
 
 void PanelInfo::SelectNextMaster() {
     m_NextMaster = m_CurrentMaster = kNone;
-    std::erase_if(m_OpenInfoList, [this](const Pooled<OpenParam>& claim) { return !m_Manager->FindPanelInfo(claim->MasterID); });
+    std::erase_if(m_OpenInfoList,
+                  [this](const Pooled<OpenParam>& claim) { return !m_Manager->FindPanelInfo(claim->MasterID); });
 
     int highest = kNone;
     int offset = 0;
@@ -150,7 +151,8 @@ void PanelInfo::LoadPanelResAsync() {
     if (!data) return;
 
     const OpenParam* claim = GetOpenInfo(m_NextMaster);
-    LoadTemplate(*data, claim ? claim->Args : Args(), [&](const Template* source) { OnPanelResLoadSuccess(*data, source); });
+    LoadTemplate(*data, claim ? claim->Args : Args(),
+                 [&](const Template* source) { OnPanelResLoadSuccess(*data, source); });
 }
 
 void PanelInfo::OnPanelResLoadSuccess(const UIData& data, const Template* source) {

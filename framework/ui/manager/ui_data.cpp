@@ -15,8 +15,14 @@ struct Prefixes {
 
 }  // namespace
 
-UIData::UIData(int uiID, const PanelClass* panelClass, std::string_view name, bool singleton, int cacheCount, bool abMode)
-    : m_Name(name), m_UIID(uiID), m_PanelClassType(panelClass), m_CacheCount(cacheCount), m_IsSingleton(singleton), m_IsABMode(abMode) {
+UIData::UIData(int uiID, const PanelClass* panelClass, std::string_view name, bool singleton, int cacheCount,
+               bool abMode)
+    : m_Name(name),
+      m_UIID(uiID),
+      m_PanelClassType(panelClass),
+      m_CacheCount(cacheCount),
+      m_IsSingleton(singleton),
+      m_IsABMode(abMode) {
     ProcessNameAsABMode();
 }
 

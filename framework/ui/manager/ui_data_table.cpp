@@ -22,7 +22,8 @@ void UIDataTable::SetABMode(bool abMode) {
     PanelRegistry::S().isABMode = abMode;
 }
 
-void UIDataTable::AddPanelData(EnumValue uiID, const PanelClass* type, std::string_view name, bool singleton, int cacheCount) {
+void UIDataTable::AddPanelData(EnumValue uiID, const PanelClass* type, std::string_view name, bool singleton,
+                               int cacheCount) {
     Add(std::make_unique<PanelData>(uiID.value(), type, name, singleton, cacheCount, PanelRegistry::S().isABMode));
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/core/config/project_path_config.h"
-#include "framework/core/input/key_code_tracker.h"
 #include "framework/core/event/runner.h"
+#include "framework/core/input/key_code_tracker.h"
 #include "framework/i18n/auto_translation.h"
 #include "framework/res/res_loader.h"
 #include "framework/res/res_mgr.h"
@@ -78,7 +78,8 @@ void UIMgr::ReSortPanel() {
 }
 
 void UIMgr::SortActivePanelInfo() {
-    std::ranges::stable_sort(m_ActivePanelInfoList, {}, [](const Pooled<PanelInfo>& info) { return info->sortIndex(); });
+    std::ranges::stable_sort(m_ActivePanelInfoList, {},
+                             [](const Pooled<PanelInfo>& info) { return info->sortIndex(); });
 
     int siblingIndex = 0;
     int sortingOrder = 0;
@@ -124,7 +125,8 @@ PanelInfo* UIMgr::FindPanelInfo(int panelID) const {
 }
 
 PanelInfo* UIMgr::FindTopPanelInfo(int uiID) const {
-    const auto found = std::find_if(m_ActivePanelInfoList.rbegin(), m_ActivePanelInfoList.rend(), [uiID](const auto& info) { return info->uiID() == uiID; });
+    const auto found = std::find_if(m_ActivePanelInfoList.rbegin(), m_ActivePanelInfoList.rend(),
+                                    [uiID](const auto& info) { return info->uiID() == uiID; });
     return found == m_ActivePanelInfoList.rend() ? nullptr : found->get();
 }
 
@@ -152,16 +154,19 @@ bool UIMgr::IsValueInArray(std::span<const EnumValue> array, int id) {
 bool UIMgr::HasTopPanelInPanel(EnumValue uiID) const {
     const Ref<AbstractPanel> below = FindPanel(uiID);
     return below && std::ranges::any_of(m_ActivePanelInfoList, [&](const Pooled<PanelInfo>& info) {
-        return CoversOthers(info->uiID()) && info->isReady() && info->panel()->hasOpen() && info->maxSortingOrder() > below->maxSortingOrder();
-    });
+               return CoversOthers(info->uiID()) && info->isReady() && info->panel()->hasOpen() &&
+                      info->maxSortingOrder() > below->maxSortingOrder();
+           });
 }
 
 void UIMgr::LogPanelOpen(std::string_view panelName, PanelEventLogType eventType) {
-    if (m_PanelEventLogger && eventType != PanelEventLogType::None) m_PanelEventLogger->LogPanelOpen(panelName, eventType);
+    if (m_PanelEventLogger && eventType != PanelEventLogType::None)
+        m_PanelEventLogger->LogPanelOpen(panelName, eventType);
 }
 
 void UIMgr::LogPanelClose(std::string_view panelName, PanelEventLogType eventType) {
-    if (m_PanelEventLogger && eventType != PanelEventLogType::None) m_PanelEventLogger->LogPanelClose(panelName, eventType);
+    if (m_PanelEventLogger && eventType != PanelEventLogType::None)
+        m_PanelEventLogger->LogPanelClose(panelName, eventType);
 }
 
 }  // namespace Torvik

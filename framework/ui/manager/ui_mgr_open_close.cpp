@@ -36,7 +36,8 @@ void UIMgr::OpenPanel(EnumValue uiID, PanelType panelType, const PanelCallback& 
     Open(*info, listener);
 }
 
-void UIMgr::OpenDependPanel(int panelID, EnumValue uiID, const PanelCallback& callBack, int sortIndexOffset, const Args& args) {
+void UIMgr::OpenDependPanel(int panelID, EnumValue uiID, const PanelCallback& callBack, int sortIndexOffset,
+                            const Args& args) {
     if (!FindPanelInfo(panelID)) return Log::e("OpenDependPanel Not Find PanelID:{0}", panelID);
     PanelInfo* info = LoadPanelInfo(uiID.value());
     if (!info) return;

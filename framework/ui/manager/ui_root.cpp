@@ -9,7 +9,8 @@ constexpr float kParkingStep = 1000;
 }  // namespace
 
 void UIRoot::Describe(Fields& fields) {
-    fields("m_PanelRoot", m_PanelRoot)("m_HideRoot", m_HideRoot)("m_UICamera", m_UICamera)("m_RootCanvas", m_RootCanvas);
+    fields("m_PanelRoot", m_PanelRoot)("m_HideRoot", m_HideRoot)("m_UICamera", m_UICamera)("m_RootCanvas",
+                                                                                           m_RootCanvas);
 }
 
 int UIRoot::RequireNextPanelSortingOrder(PanelType panelType) {

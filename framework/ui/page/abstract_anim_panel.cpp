@@ -58,7 +58,8 @@ void AbstractAnimPanel::HideSubElements(std::string_view elementName, const Acti
 bool AbstractAnimPanel::PrepareSubElements(std::string_view elementName, bool show, const Action& callOnComplete) {
     if (elementName == uiName()) return false;
     std::vector<Ref<AnimatedElement>> elements = node().GetAllInChildren<AnimatedElement>();
-    std::erase_if(elements, [&](const auto& each) { return &each->node() == &node() || each->elementName() != elementName; });
+    std::erase_if(elements,
+                  [&](const auto& each) { return &each->node() == &node() || each->elementName() != elementName; });
     const auto first = std::ranges::find_if(elements, [show](const auto& each) { return each->isVisible() != show; });
     if (first == elements.end()) return false;
 

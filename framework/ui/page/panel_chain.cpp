@@ -26,7 +26,8 @@ void PanelChain::CloseRootPanel() {
 void PanelChain::OpenAction::Show() {
     if (!m_Panel) {
         UIMgr& manager = UIMgr::S();
-        m_MasterPanel ? manager.OpenDependPanel(m_MasterPanel->panelID(), m_UIID, {}, m_Args) : manager.OpenPanel(m_UIID, m_Args);
+        m_MasterPanel ? manager.OpenDependPanel(m_MasterPanel->panelID(), m_UIID, {}, m_Args)
+                      : manager.OpenPanel(m_UIID, m_Args);
         // An open callback would come a frame later, too late for an entry that is hidden or closed in this one.
         OnPanelOpen(manager.FindPanel(m_UIID));
     }

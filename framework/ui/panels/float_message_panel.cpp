@@ -26,7 +26,8 @@ void FloatMessagePanel::Describe(Fields& fields) {
 
 void FloatMessagePanel::InitFloatMessage() {
     if (m_GameObjectPool) return;
-    m_GameObjectPool = GameObjectPoolMgr::S().CreatePool("FloatMessagePool", m_Prefab, -1, kItemCount, &UIPoolStrategy::S());
+    m_GameObjectPool =
+        GameObjectPoolMgr::S().CreatePool("FloatMessagePool", m_Prefab, -1, kItemCount, &UIPoolStrategy::S());
     m_InitColor = m_Prefab->GetInChildren<Label>()->color();
     m_Prefab->SetActive(false);
 }
@@ -78,13 +79,16 @@ void FloatMessagePanel::Place(Node& item) const {
     item.SetParent(m_Root.get());
     item.setLocalPosition(m_StartPos);
     item.setLocalScale(Vector3(1));
-    RectTransform::Of(item).setSizeDelta({screen.x, screen.x * (screen.x <= screen.y ? kPortraitHeight : kLandscapeHeight)});
+    RectTransform::Of(item).setSizeDelta(
+        {screen.x, screen.x * (screen.x <= screen.y ? kPortraitHeight : kLandscapeHeight)});
 }
 
 void FloatMessagePanel::Launch(Node& item) {
     if (const Ref<Image> background = item.GetInChildren<Image>()) Tweens::Fade(*background, 1, kBackgroundFadeIn);
     item.GetInChildren<Label>()->setColor(m_InitColor);
-    Tweens::LocalMove(item, m_EndPos, m_AnimTime).SetEase(Ease::Linear).OnComplete({this, [this, &item] { FadeOut(item); }});
+    Tweens::LocalMove(item, m_EndPos, m_AnimTime).SetEase(Ease::Linear).OnComplete({this, [this, &item] {
+                                                                                        FadeOut(item);
+                                                                                    }});
 }
 
 void FloatMessagePanel::FadeOut(Node& item) {

@@ -4,8 +4,17 @@
 
 namespace Torvik {
 
-void MsgBox::Show(std::string title, std::string context, bool modal, MsgBoxUIStyle style, Action okListener, Action cancelListener, std::string okTitle, std::string cancelTitle) {
-    m_TempBuilder.SetTitle(std::move(title)).SetContext(std::move(context)).SetModal(modal).SetUIStyle(style).SetOkListener(std::move(okListener)).SetCancelListener(std::move(cancelListener)).SetOKButtonTitle(std::move(okTitle)).SetCancelButtonTitle(std::move(cancelTitle)).Show();
+void MsgBox::Show(std::string title, std::string context, bool modal, MsgBoxUIStyle style, Action okListener,
+                  Action cancelListener, std::string okTitle, std::string cancelTitle) {
+    m_TempBuilder.SetTitle(std::move(title))
+        .SetContext(std::move(context))
+        .SetModal(modal)
+        .SetUIStyle(style)
+        .SetOkListener(std::move(okListener))
+        .SetCancelListener(std::move(cancelListener))
+        .SetOKButtonTitle(std::move(okTitle))
+        .SetCancelButtonTitle(std::move(cancelTitle))
+        .Show();
 }
 
 void MsgBox::OnPanelOpen(AbstractPanel& panel) {

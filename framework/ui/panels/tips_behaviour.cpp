@@ -46,7 +46,8 @@ bool TipsBehaviour::IsPointerOnEmptyArea() {
     }
     std::erase(m_WhiteObjectList, Ref<Node>());
     return std::ranges::none_of(m_Result, [this](const RaycastResult& hit) {
-        return std::ranges::any_of(m_WhiteObjectList, [&](const Ref<Node>& allowed) { return hit.node->IsChildOf(*allowed); });
+        return std::ranges::any_of(m_WhiteObjectList,
+                                   [&](const Ref<Node>& allowed) { return hit.node->IsChildOf(*allowed); });
     });
 }
 

@@ -39,7 +39,8 @@ void TipsPanel::OnPanelUpdate() {
 /// The tap that has just opened this panel, or closed the one above it, is not meant for it.
 bool TipsPanel::TakesTap() const {
     const int frame = Time::frameCount();
-    if (m_PanelEventFrame == frame || !m_Panel || !m_Panel->hasOpen() || m_Panel->lastOpenFrame() >= frame) return false;
+    if (m_PanelEventFrame == frame || !m_Panel || !m_Panel->hasOpen() || m_Panel->lastOpenFrame() >= frame)
+        return false;
     return !m_CheckOnlyTop || UIMgr::S().FindTopPanel() == m_Panel->uiID();
 }
 
@@ -47,7 +48,7 @@ void TipsPanel::OnClickEmptyArea() {
     if (!TakesTap()) return;
     if (m_Listener) return m_Listener();
     const Ref<AbstractAnimPanel> animated = m_Panel.As<AbstractAnimPanel>();
-    m_UseAnimHide && animated ? animated->HideSelfWithAnim() : UIMgr::S().ClosePanel(m_Panel);
+    m_UseAnimHide&& animated ? animated->HideSelfWithAnim() : UIMgr::S().ClosePanel(m_Panel);
 }
 
 }  // namespace Torvik

@@ -14,11 +14,16 @@ void ColorFadeTransition::TransitionIn(Ref<AbstractPanel>) {
     // What is left of an earlier transition would close this one.
     Tweens::Kill(*m_FadeImage);
     m_FadeImage->setAlpha(0);
-    Tweens::Fade(*m_FadeImage, 1, m_FadeInDuration).SetEase(Ease::Linear).OnComplete({this, &TransitionPanel::OnTransitionInFinish});
+    Tweens::Fade(*m_FadeImage, 1, m_FadeInDuration)
+        .SetEase(Ease::Linear)
+        .OnComplete({this, &TransitionPanel::OnTransitionInFinish});
 }
 
 void ColorFadeTransition::TransitionOut(Ref<AbstractPanel>) {
-    Tweens::Fade(*m_FadeImage, 0, m_FadeOutDuration).SetDelay(std::max(m_FadeOutDelayTime, 0.f)).SetEase(Ease::Linear).OnComplete({this, &TransitionPanel::OnTransitionOutFinish});
+    Tweens::Fade(*m_FadeImage, 0, m_FadeOutDuration)
+        .SetDelay(std::max(m_FadeOutDelayTime, 0.f))
+        .SetEase(Ease::Linear)
+        .OnComplete({this, &TransitionPanel::OnTransitionOutFinish});
 }
 
 }  // namespace Torvik

@@ -47,7 +47,8 @@ void TransitionPanel::OnNextPanelResLoadFinish() {
     if (m_OpenParam.nextPanelUIID() < 0) {
         OnNextPanelOpen(nullptr);
     } else {
-        UIMgr::S().OpenPanel(m_OpenParam.nextPanelUIID(), {this, &TransitionPanel::OnNextPanelOpen}, m_OpenParam.args());
+        UIMgr::S().OpenPanel(m_OpenParam.nextPanelUIID(), {this, &TransitionPanel::OnNextPanelOpen},
+                             m_OpenParam.args());
     }
     action().OnNextPanelReady();
 }

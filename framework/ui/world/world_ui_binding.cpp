@@ -42,7 +42,8 @@ void WorldUIBinding::Update() {
     });
 }
 
-void WorldUIBinding::ScenePosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vector3 posInScene, Node& uiTarget, Vector3 offset) {
+void WorldUIBinding::ScenePosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vector3 posInScene,
+                                              Node& uiTarget, Vector3 offset) {
     const Vector3 position = uiCamera.ViewportToWorldPoint(sceneCamera.WorldToViewportPoint(posInScene));
     if (!m_IsDirty && position == m_OldPos) return;
     m_IsDirty = false;

@@ -66,7 +66,8 @@ protected:
 
     Ref<Node> Boot() {
         GiftApp::S();
-        if (!RunUntil([] { return UIMgr::Existing() && ui().HasPanelActiveInScene(EngineUI::MsgBoxPanel); })) return nullptr;
+        if (!RunUntil([] { return UIMgr::Existing() && ui().HasPanelActiveInScene(EngineUI::MsgBoxPanel); }))
+            return nullptr;
         RunFrames();
         return ui().FindPanel(EngineUI::MsgBoxPanel)->node().Find("Dialog");
     }

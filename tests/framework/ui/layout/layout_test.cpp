@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(LayoutTest, FinderLogsWhatIsMissing) {
-    Node& root = Build(R"({"children": [{"name": "Row", "children": [{"name": "Text", "active": false, "behaviours": {"Label": {}}}]}]})");
+    Node& root = Build(
+        R"({"children": [{"name": "Row", "children": [{"name": "Text", "active": false, "behaviours": {"Label": {}}}]}]})");
     EXPECT_TRUE(UIFinder::FindInChild<Label>(root, "Row", "Text"));
     EXPECT_TRUE(UIFinder::FindInChildChildren<Label>(root, "Row", true));
     EXPECT_FALSE(UIFinder::FindInChildChildren<Label>(root, "Row", false));
@@ -38,13 +39,16 @@ TEST_F(LayoutTest, CameraFitsTheReference) {
         {"Height", 1080, 1920, 9.6}, {"Height", 1080, 2400, 12}, {"Width", 1080, 2400, 12}, {"Width", 540, 960, 9.6}};
     for (const auto& [mode, width, height, size] : cases) {
         Screen::Resize(width, height);
-        const Node& camera = Build(R"({"behaviours": {"Camera": {}, "CameraSizeAdjuster": {"m_ReferenceResolution": [1080, 1920], "m_MatchMode": ")" + mode + "\"}}}");
+        const Node& camera = Build(
+            R"({"behaviours": {"Camera": {}, "CameraSizeAdjuster": {"m_ReferenceResolution": [1080, 1920], "m_MatchMode": ")" +
+            mode + "\"}}}");
         EXPECT_FLOAT_EQ(camera.Get<Camera>()->orthographicSize(), size) << mode << height;
     }
 }
 
 TEST_F(LayoutTest, RectanglesAreSpannedFollowedAndProjected) {
-    Node& node = Build(R"({"behaviours": {"RectTransform": {}, "RectTransformModify": {}}, "children": [{"name": "Frame", "behaviours": {"SizeAdjuster": {"m_Target": "/", "m_Offset": [10, 20]}}}]})");
+    Node& node = Build(
+        R"({"behaviours": {"RectTransform": {}, "RectTransformModify": {}}, "children": [{"name": "Frame", "behaviours": {"SizeAdjuster": {"m_Target": "/", "m_Offset": [10, 20]}}}]})");
     const Vector3 corners[] = {{0, -480, 3}, {0, 480, 3}, {270, 480, 3}, {270, -480, 3}};
     node.Get<RectTransformModify>()->SetLocatingPoints(corners);
     node.Get<RectTransformModify>()->SetLocatingPoints(std::span(corners).first(3), {9, 9});
@@ -59,8 +63,10 @@ TEST_F(LayoutTest, PopupGrowsFromThePointerTowardsTheMiddle) {
     const std::tuple<Vector2, std::string, Vector2> cases[] = {
         {{900, 200}, "300", {1, 0}}, {{100, 1800}, "300", {0, 1}}, {{600, 1800}, "700", {0, 1}}};
     for (const auto& [pointer, size, pivot] : cases) {
-        Node& area = Build(R"({"behaviours": {"RectTransform": {"anchor": "Stretch"}, "PositionAdjuster": {"m_Root": "Popup"}},
-            "children": [{"name": "Popup", "behaviours": {"RectTransform": {"size": )" + size + "}}}]}");
+        Node& area =
+            Build(R"({"behaviours": {"RectTransform": {"anchor": "Stretch"}, "PositionAdjuster": {"m_Root": "Popup"}},
+            "children": [{"name": "Popup", "behaviours": {"RectTransform": {"size": )" +
+                  size + "}}}]}");
         Input::FeedPointerMove(pointer);
         RunFrames();
         area.Get<PositionAdjuster>()->AdjustPosition();
@@ -73,7 +79,9 @@ TEST_F(LayoutTest, PopupGrowsFromThePointerTowardsTheMiddle) {
 
 TEST_F(LayoutTest, MeshEffectsApplyInOrder) {
     const auto corners = Build(R"({"behaviours": {"Image": {},
-        "UIMeshModify": {"m_BindPos": [[0, 0, 0], [0, 40, 0], [9, 20, 0], [9, 10, 0]]}, "Gradient": {}}})").Get<Image>()->vertices();
+        "UIMeshModify": {"m_BindPos": [[0, 0, 0], [0, 40, 0], [9, 20, 0], [9, 10, 0]]}, "Gradient": {}}})")
+                             .Get<Image>()
+                             ->vertices();
     ASSERT_EQ(corners.size(), 4u);
     EXPECT_EQ(Vector2(corners[2].position), Vector2(9, 20));
     EXPECT_THAT((std::array{corners[0].color.r, corners[1].color.r, corners[2].color.r}), ElementsAre(0, 255, 128));

@@ -37,7 +37,8 @@ TEST_F(UIMgrTest, RootOutlivesItsSceneAndShowsTheWholeReference) {
     ASSERT_TRUE(panel);
     EXPECT_NEAR(panel->node().lossyScale().x, 0.01, 1e-6);
 
-    for (const auto& [screen, canvas] : {std::pair<Vector2, Vector2>{{540, 1200}, {1080, 2400}}, {{960, 960}, {1920, 1920}}}) {
+    for (const auto& [screen, canvas] :
+         {std::pair<Vector2, Vector2>{{540, 1200}, {1080, 2400}}, {{960, 960}, {1920, 1920}}}) {
         Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         RunFrames();
         EXPECT_LT(glm::distance(RectTransform::Of(panel->node()).rect().size(), canvas), 0.01f);
@@ -116,7 +117,8 @@ TEST_F(UIMgrTest, CanvasOrdersArePackedInTheOrderOfTheIndices) {
     EXPECT_THAT((std::array{IndexOf(*plain), IndexOf(*layered), IndexOf(*top)}), ElementsAre(20, 30, 10'000'010));
 
     std::vector<int> orders;
-    for (const auto& canvas : ui().uiRoot()->panelRoot()->GetAllInChildren<Canvas>()) orders.push_back(canvas->sortingOrder());
+    for (const auto& canvas : ui().uiRoot()->panelRoot()->GetAllInChildren<Canvas>())
+        orders.push_back(canvas->sortingOrder());
     EXPECT_THAT(orders, ElementsAre(0, 10, 20, 30));
     EXPECT_EQ(top->node().siblingIndex(), 2);
 
@@ -231,7 +233,9 @@ TEST_F(UIMgrTest, FailuresAreLogged) {
 
     EXPECT_FALSE(Open(99) || Open(1) || Open(3) || Open(kPage));
     ui().OpenDependPanel(77, kPlain);
-    for (const char* text : {"Failed to OpenPanel, Not Find UIData for UIID:99", "Failed to Load UI Prefab:3 Path:Resources/UI/Kit/KitPill", "Not Find Panel Class In Prefab For Panel:24", "OpenDependPanel Not Find PanelID:77"}) {
+    for (const char* text : {"Failed to OpenPanel, Not Find UIData for UIID:99",
+                             "Failed to Load UI Prefab:3 Path:Resources/UI/Kit/KitPill",
+                             "Not Find Panel Class In Prefab For Panel:24", "OpenDependPanel Not Find PanelID:77"}) {
         EXPECT_TRUE(m_Log.Has(text)) << text;
     }
 

@@ -25,7 +25,8 @@ TEST_F(PageTest, PageLivesWithItsPanelAndOnlyThePanelIsReported) {
 
     std::vector<Ref<AbstractPage>> pages;
     for (const bool singleton : {true, true, false}) {
-        panel->AttachPage(kPage, panel->node(), [&](AbstractPage& page) { pages.emplace_back(page); }, singleton);
+        panel->AttachPage(
+            kPage, panel->node(), [&](AbstractPage& page) { pages.emplace_back(page); }, singleton);
     }
     EXPECT_THAT(pages, ElementsAre(panel->GetPage(kPage), panel->GetPage(kPage), testing::Ne(panel->GetPage(kPage))));
     EXPECT_THAT(ProbeTrace::Take(), ElementsAre("PageInit", "PageOpen", "PageInit", "PageOpen"));
@@ -64,7 +65,8 @@ TEST_F(PageTest, AnimatedPanelReportsItsStepsAndReplacesSubElementCallbacks) {
     EXPECT_TRUE(dialog);
     RunSeconds(1);
     EXPECT_FALSE(dialog);
-    for (const std::string step : {"show in", "end in", "show out", "end out"}) EXPECT_EQ(m_Log.Count("ProbeDialog " + step), 1) << step;
+    for (const std::string step : {"show in", "end in", "show out", "end out"})
+        EXPECT_EQ(m_Log.Count("ProbeDialog " + step), 1) << step;
 }
 
 TEST_F(PageTest, ChainShowsOnlyItsTopHoweverFastItGrows) {
@@ -75,7 +77,8 @@ TEST_F(PageTest, ChainShowsOnlyItsTopHoweverFastItGrows) {
             RunFrames(frames);
         }
         RunFrames();
-        EXPECT_TRUE(!IsShown(*ui().FindPanel(kPlain)) && !IsShown(*ui().FindPanel(kLayered)) && IsShown(*ui().FindPanel(kMany)));
+        EXPECT_TRUE(!IsShown(*ui().FindPanel(kPlain)) && !IsShown(*ui().FindPanel(kLayered)) &&
+                    IsShown(*ui().FindPanel(kMany)));
 
         chain.CloseTopPanel();
         RunFrames();

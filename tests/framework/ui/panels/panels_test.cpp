@@ -15,7 +15,9 @@ using testing::IsEmpty;
 
 class PanelsTest : public ProbeTest {
 protected:
-    static Node& BoxPart(const std::string& path) { return *ui().FindPanel(EngineUI::MsgBoxPanel)->node().Find("Dialog/" + path); }
+    static Node& BoxPart(const std::string& path) {
+        return *ui().FindPanel(EngineUI::MsgBoxPanel)->node().Find("Dialog/" + path);
+    }
 
     /// The texts that show on a panel.
     static std::vector<std::string> TextsOf(EngineUI uiID) {
@@ -50,7 +52,8 @@ TEST_F(PanelsTest, WaitingToastsShowNewestFirstAndTheSixthIsDropped) {
 
 TEST_F(PanelsTest, MessageBoxShowsItsStyleAndAnswersOnce) {
     std::string answers;
-    MsgBox::S().Show("Title", "Sure?", true, MsgBoxUIStyle::Default, [&] { answers += "ok "; }, [&] { answers += "no "; });
+    MsgBox::S().Show(
+        "Title", "Sure?", true, MsgBoxUIStyle::Default, [&] { answers += "ok "; }, [&] { answers += "no "; });
     RunFrames();
     EXPECT_THAT(TextsOf(EngineUI::MsgBoxPanel), ElementsAre("Title", "Sure?", "Cancel", "OK"));
     EXPECT_EQ(ui().FindPanel(EngineUI::MsgBoxPanel)->hideMask(), PanelHideMask::UnInteractive);
@@ -73,7 +76,8 @@ TEST_F(PanelsTest, LaterOfTwoMessageBoxesInOneFrameShows) {
         } else {
             MsgBox::S().Show("First", "One", false, MsgBoxUIStyle::Default, [&] { answer = "first"; });
         }
-        MsgBox::S().Show("Second", "Two", false, MsgBoxUIStyle::Default, [&] { answer = "second"; }, {}, "Yes", "No");
+        MsgBox::S().Show(
+            "Second", "Two", false, MsgBoxUIStyle::Default, [&] { answer = "second"; }, {}, "Yes", "No");
         RunFrames();
         EXPECT_THAT(TextsOf(EngineUI::MsgBoxPanel), ElementsAre("Second", "Two", "No", "Yes"));
         Tap(BoxPart("Ok"));

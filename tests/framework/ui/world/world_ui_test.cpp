@@ -1,6 +1,7 @@
+#include "framework/ui/world/world_ui.h"
+
 #include "framework/ui/world/follow_target.h"
 #include "framework/ui/world/model_show_3d.h"
-#include "framework/ui/world/world_ui.h"
 #include "platform/engine/scene/template.h"
 #include "tests/support/test_classes.h"
 #include "tests/support/ui_test.h"
@@ -19,7 +20,8 @@ Node& Build(const char* json) {
 
 TEST_F(WorldUITest, LabelFollowsItsObjectWhileThatIsNearTheScreen) {
     // One unit of this view is 120 of the canvas.
-    Build(R"({"tag": "MainCamera", "position": [0, 0, -30], "behaviours": {"Camera": {"orthographic": true, "orthographicSize": 8}}})");
+    Build(
+        R"({"tag": "MainCamera", "position": [0, 0, -30], "behaviours": {"Camera": {"orthographic": true, "orthographicSize": 8}}})");
     Node& miner = Node::Create("Miner");
     Node& label = Node::Create("Label", ui().uiRoot()->panelRoot().get());
     auto& bound = label.Add<WorldUIBindTransform>();
@@ -47,7 +49,8 @@ TEST_F(WorldUITest, LabelFollowsItsObjectWhileThatIsNearTheScreen) {
 }
 
 TEST_F(WorldUITest, FollowerKeepsItsOffsetOnTheChosenAxes) {
-    Node& follower = Build(R"({"behaviours": {"FollowTarget": {"m_Offset": [3, 4, 0], "m_Axis": [1, 0, 1], "m_LookAtTarget": true}}})");
+    Node& follower = Build(
+        R"({"behaviours": {"FollowTarget": {"m_Offset": [3, 4, 0], "m_Axis": [1, 0, 1], "m_LookAtTarget": true}}})");
     Node& target = Node::Create("Target");
     follower.Get<FollowTarget>()->setTarget(target);
     target.setPosition({10, 20, 30});
@@ -58,8 +61,10 @@ TEST_F(WorldUITest, FollowerKeepsItsOffsetOnTheChosenAxes) {
 
 TEST_F(WorldUITest, ModelCamerasStandApartUntilNoneIsLeft) {
     const auto add = []() -> ModelShow3D& {
-        return *Build(R"({"behaviours": {"RawImage": {}, "ModelShow3D": {"m_Image": "/", "m_Camera": "Eye", "m_Config": {"m_Size": [64, 32]}}},
-            "children": [{"name": "Eye", "behaviours": {"Camera": {}}}]})").Get<ModelShow3D>();
+        return *Build(
+                    R"({"behaviours": {"RawImage": {}, "ModelShow3D": {"m_Image": "/", "m_Camera": "Eye", "m_Config": {"m_Size": [64, 32]}}},
+            "children": [{"name": "Eye", "behaviours": {"Camera": {}}}]})")
+                    .Get<ModelShow3D>();
     };
     ModelShow3D& first = add();
     EXPECT_EQ(first.cameraRoot().Get<Camera>()->aspect(), 2);

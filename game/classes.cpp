@@ -1,11 +1,49 @@
 #include "game/classes.h"
 
+#include "game/boot/application_mgr.h"
+#include "game/panels/dialogs/game_result_panel.h"
+#include "game/panels/dialogs/iap_panel.h"
+#include "game/panels/dialogs/privacy_panel.h"
+#include "game/panels/dialogs/setting_panel.h"
+#include "game/panels/gaming_panel.h"
+#include "game/panels/home_panel.h"
+#include "game/panels/start/loading_panel.h"
+#include "game/panels/start/logo_panel.h"
+#include "game/panels/start/splash_panel.h"
+#include "game/panels/top_panel.h"
+#include "game/panels/world_ui_add_coin.h"
+#include "game/panels/world_ui_coin.h"
+#include "game/panels/world_ui_panel.h"
+#include "game/scenes/scene_boots.h"
+#include "game/scenes/scene_home.h"
+#include "game/scenes/ui_root_mgr.h"
+#include "game/tips/test_guide_panel.h"
+
 namespace Meridel::Game {
 
-void RegisterGameClasses([[maybe_unused]] ClassRegistry& classes) {
+void RegisterGameClasses(ClassRegistry& classes) {
     // Start and scenes
+    classes.Add<AppLoader>("AppLoader");
+    classes.Add<SceneBootsCtrller>("SceneBootsCtrller");
+    classes.Add<SceneHomeCtrller>("SceneHomeCtrller");
+    classes.Add<UIRootMgr>("UIRootMgr");
 
     // Panels
+    classes.Add<GameResultPanel>("GameResultPanel");
+    classes.Add<GamingPanel>("GamingPanel");
+    classes.Add<HomePanel>("HomePanel");
+    classes.Add<IAPPanel>("IAPPanel");
+    classes.Add<LoadingPanel>("LoadingPanel");
+    classes.Add<LogoPanel>("LogoPanel");
+    classes.Add<PrivacyPanel>("PrivacyPanel");
+    classes.Add<SettingPanel>("SettingPanel");
+    classes.Add<SplashPanel>("SplashPanel");
+    classes.Add<TestGuidePanel>("TestGuidePanel");
+    classes.Add<TopPanel>("TopPanel");
+    classes.Add<UpgradeItem>("UpgradeItem");
+    classes.Add<WorldUIPanel>("WorldUIPanel");
+    classes.Add<WorldUI_AddCoin>("WorldUI_AddCoin");
+    classes.Add<WorldUI_Coin>("WorldUI_Coin");
 
     // The train line
 

@@ -1,5 +1,6 @@
 #include "framework/ui/classes.h"
 
+#include "framework/ui/color_config.h"
 #include "framework/ui/layout/adjusters.h"
 #include "framework/ui/layout/effect_mask.h"
 #include "framework/ui/layout/mesh_effects.h"
@@ -28,6 +29,9 @@ void RegisterUIClasses(ClassRegistry& classes) {
     classes.Add<RaycastArea>("RaycastArea");
     classes.Add<UIMeshModify>("UIMeshModify");
     classes.Add<RectTransformModify>("RectTransformModify");
+
+    classes.Add<ColorConfig>("ColorConfig");
+    classes.Add<CustomColorConfig>("CustomColorConfig");
 
     classes.Add<UIRoot>("UIRoot");
     classes.Add<SortingOrderObserver>("SortingOrderObserver");

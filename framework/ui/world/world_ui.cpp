@@ -29,6 +29,10 @@ void WorldUI::SetDirty() {
     if (m_Binding) m_Binding->SetDirty();
 }
 
+void WorldUI::PlaceNow() {
+    if (m_Binding) m_Binding->Update();
+}
+
 bool WorldUI::IsWorldPositionInView(Vector3 pos) {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return false;

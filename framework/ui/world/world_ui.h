@@ -29,6 +29,8 @@ public:
     void UpdateBinding();
     /// Has the target placed in this frame, wherever the point is.
     void SetDirty();
+    /// Places the target at once, without waiting for LateUpdate.
+    void PlaceNow();
     /// Within the main camera's view, or a fifth of it beyond an edge. The depth does not count.
     bool IsWorldPositionInView(Vector3 pos);
 

@@ -1,0 +1,30 @@
+#include "game/boot/application_mgr.h"
+
+#include "framework/core/log/log.h"
+#include "game/boot/game_mgr.h"
+#include "platform/engine/application.h"
+#include "platform/engine/tween/tween.h"
+
+namespace Meridel::Game {
+
+void ApplicationMgr::InitThirdLibConfig() {
+    Application::S().targetFrameRate = 60;
+    Application::S().vSyncCount = 0;
+    Tweens::SetDefaultEase(Ease::Linear);
+    GameMgr::S().Init();
+}
+
+void ApplicationMgr::InitAppEnvironment() {
+    Application::S().sleepTimeout = Application::kNeverSleep;
+}
+
+void ApplicationMgr::StartGame() {
+    GameMgr::S().InitGameMgr();
+}
+
+void AppLoader::Awake() {
+    ApplicationMgr::S();
+    Log::i("Init[{0}]", ApplicationMgr::kSingletonName);
+}
+
+}  // namespace Meridel::Game

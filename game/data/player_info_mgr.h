@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/data/game_data.h"
+
+namespace Meridel::Game {
+
+/// Loads the player's progress and saves it from then on. `PlayerInfoMgr::data()` reaches it from anywhere.
+class PlayerInfoMgr final : public DataClassHandler<GameData> {
+public:
+    PlayerInfoMgr();
+
+    /// The dirty flag that every GameData shares.
+    static DataDirtyRecorder& dataDirtyRecorder();
+};
+
+}  // namespace Meridel::Game

@@ -1,0 +1,70 @@
+#include "game/panels/world_ui_add_coin.h"
+
+#include <array>
+
+#include "framework/core/util/random_helper.h"
+#include "game/data/big_int_to_short_helper.h"
+#include "platform/engine/scene/instance_pool.h"
+#include "platform/engine/tween/tween.h"
+
+namespace Meridel::Game {
+namespace {
+
+constexpr std::array kLevelTints = {Color::FromBytes(255, 89, 118), Color::FromBytes(192, 102, 255),
+                                    Color::FromBytes(71, 224, 229), Color::FromBytes(73, 239, 40),
+                                    Color::FromBytes(246, 230, 65)};
+
+constexpr float kSpringSeconds = 0.6f;
+constexpr float kFadeSeconds = 1;
+/// This and the rises are in world units.
+constexpr float kSway = 0.2f;
+
+}  // namespace
+
+void WorldUI_AddCoin::Describe(Fields& fields) {
+    WorldUIBindTransform::Describe(fields);
+    fields("m_Body", m_Body)("m_Label", m_Label)("m_LstImg", m_LstImg);
+}
+
+void WorldUI_AddCoin::StandOver(Node& anchor) {
+    setFollowTransform(anchor);
+    setTargetUI(node());
+    PlaceNow();
+}
+
+void WorldUI_AddCoin::SetValue(const BigInt& value, int level) {
+    const auto index = static_cast<std::size_t>(level) - 1;
+    Tweens::Kill(*m_Label);
+    m_Label->setColor(index < kLevelTints.size() ? kLevelTints[index] : m_Label->color().WithAlpha(1));
+    m_Label->setText("+" + BigIntToShortHelper::BigToShortString(value));
+    for (std::size_t i = 0; i < m_LstImg.size(); ++i) {
+        Tweens::Kill(*m_LstImg[i]);
+        m_LstImg[i]->node().SetActive(i == index);
+        m_LstImg[i]->setAlpha(1);
+    }
+
+    Tweens::Kill(*m_Body);
+    m_Body->setLocalPosition(Vector3(0));
+    m_Body->setLocalScale(Vector3(0));
+    Drift(RandomHelper::Range(0.3f, 0.5f), kSpringSeconds);
+    Tweens::Scale(*m_Body, 1.f, kSpringSeconds).SetEase(Ease::OutBack).OnComplete({this, &WorldUI_AddCoin::FadeAway});
+}
+
+void WorldUI_AddCoin::Drift(float rise, float seconds) {
+    const Vector3 way(RandomHelper::Range(-kSway, kSway), rise, 0);
+    Tweens::LocalMove(*m_Body, node().InverseTransformPoint(node().position() + way), seconds).SetRelative();
+}
+
+void WorldUI_AddCoin::FadeAway() {
+    Drift(0.2f, kFadeSeconds);
+    for (const Ref<Image>& icon : m_LstImg) {
+        if (icon->node().activeSelf()) Tweens::Fade(*icon, 0, kFadeSeconds);
+    }
+    Tweens::Fade(*m_Label, 0, kFadeSeconds).OnComplete({this, &WorldUI_AddCoin::Despawn});
+}
+
+void WorldUI_AddCoin::Despawn() {
+    InstancePool::Despawn(node());
+}
+
+}  // namespace Meridel::Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/ui/world/world_ui.h"
+#include "game/prelude.h"
+#include "platform/base/big_int.h"
+#include "platform/engine/canvas/image.h"
+#include "platform/engine/canvas/text/label.h"
+
+namespace Meridel::Game {
+
+/// A "+18" that springs up over a miner, rises, fades and returns to the instance pool. The binding holds its node in
+/// place, so what moves is "m_Body" below it.
+class WorldUI_AddCoin final : public WorldUIBindTransform {
+public:
+    void Describe(Fields& fields) override;
+    void Awake() override { m_Body->setLocalScale(Vector3(0)); }
+
+    /// Goes to that node of the scene at once, and stays over it.
+    void StandOver(Node& anchor);
+    /// Plays from the beginning, with the colour and the icon of a car of `level`.
+    void SetValue(const BigInt& value, int level);
+
+private:
+    void Drift(float rise, float seconds);
+    void FadeAway();
+    void Despawn();
+
+    Ref<Node> m_Body;
+    Ref<Label> m_Label;
+    /// One icon for each car level.
+    std::vector<Ref<Image>> m_LstImg;
+};
+
+}  // namespace Meridel::Game

@@ -60,8 +60,7 @@ void GameplayMgr::PlayTokenSound() {
     AudioMgr::S().PlaySound(Format("audio_coinsget{0}", RandomHelper::Range(1, 4)));
 }
 
-void GameplayMgr::InitGamePool() {
-}
+void GameplayMgr::InitGamePool() {}
 
 bool GameplayMgr::CheckisOnline() const {
     return Host::isNetworkReachable();
@@ -73,7 +72,8 @@ void GameplayMgr::CheckTimeReward(bool isPauseCheck) {
 
 void GameplayMgr::StartTimeRecord() {
     OnGameTimeRecord(0);
-    m_GameplayTimer = Timer::S().Post2Really({this, &GameplayMgr::OnGameTimeRecord}, kSecondsBetweenTimeRecords, Timer::kForever);
+    m_GameplayTimer =
+        Timer::S().Post2Really({this, &GameplayMgr::OnGameTimeRecord}, kSecondsBetweenTimeRecords, Timer::kForever);
 }
 
 void GameplayMgr::OnGameTimeRecord(int) {

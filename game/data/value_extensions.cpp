@@ -32,7 +32,8 @@ BigInt Price(Define::UpgradeType type, const BigInt& base, const BigInt& level) 
 }  // namespace
 
 std::optional<BigInt> GetUpgradePrice(Define::UpgradeType type, int level) {
-    if (const auto* row = TDUpgradeConfigTable::GetData(static_cast<int>(type))) return Price(type, row->price(), level);
+    if (const auto* row = TDUpgradeConfigTable::GetData(static_cast<int>(type)))
+        return Price(type, row->price(), level);
     Log::e("The table UpgradeConfig has no price for {0}", type);
     return std::nullopt;
 }

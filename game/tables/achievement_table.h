@@ -12,10 +12,11 @@ class TDAchievement {
 public:
     static constexpr TableTraits kTable{.rowName = "TDAchievement", .fileName = "achievement"};
 
-    void Describe(Fields& fields) {fields("Id", m_Id)("Group", m_Group)("RewardGold", m_RewardGold);
-fields("Describe", m_Describe)("Condition1", m_Condition1)("Title", m_Title);
-fields("Condition2", m_Condition2);
-}
+    void Describe(Fields& fields) {
+        fields("Id", m_Id)("Group", m_Group)("RewardGold", m_RewardGold);
+        fields("Describe", m_Describe)("Condition1", m_Condition1)("Title", m_Title);
+        fields("Condition2", m_Condition2);
+    }
     [[nodiscard]] int tableKey() const { return m_Id; }
 
     [[nodiscard]] int id() const { return m_Id; }

@@ -12,8 +12,7 @@ class TDAchievementType {
 public:
     static constexpr TableTraits kTable{.rowName = "TDAchievementType", .fileName = "achievement_type"};
 
-    void Describe(Fields& fields) {fields("Id", m_Id)("Process", m_Process);
-}
+    void Describe(Fields& fields) { fields("Id", m_Id)("Process", m_Process); }
     [[nodiscard]] int tableKey() const { return m_Id; }
 
     [[nodiscard]] int id() const { return m_Id; }

@@ -12,8 +12,7 @@ class TDAdSceneConfig {
 public:
     static constexpr TableTraits kTable{.rowName = "TDAdSceneConfig", .fileName = "ad_scene_config"};
 
-    void Describe(Fields& fields) {fields("Id", m_Id)("SceneId", m_SceneId);
-}
+    void Describe(Fields& fields) { fields("Id", m_Id)("SceneId", m_SceneId); }
     [[nodiscard]] const std::string& tableKey() const { return m_Id; }
 
     [[nodiscard]] const std::string& id() const { return m_Id; }

@@ -12,11 +12,12 @@ class TDTestGuideConfig {
 public:
     static constexpr TableTraits kTable{.rowName = "TDTestGuideConfig", .fileName = "TestGuideConfig"};
 
-    void Describe(Fields& fields) {fields("ID", m_ID)("LastID", m_LastID)("FinishID", m_FinishID);
-fields("IsMask", m_IsMask)("IsHand", m_IsHand)("IsTapClose", m_IsTapClose);
-fields("IsUI", m_IsUI)("IsScene", m_IsScene)("IsPause", m_IsPause);
-fields("Scale", m_Scale)("CallbackCount", m_CallbackCount)("Tips", m_Tips);
-}
+    void Describe(Fields& fields) {
+        fields("ID", m_ID)("LastID", m_LastID)("FinishID", m_FinishID);
+        fields("IsMask", m_IsMask)("IsHand", m_IsHand)("IsTapClose", m_IsTapClose);
+        fields("IsUI", m_IsUI)("IsScene", m_IsScene)("IsPause", m_IsPause);
+        fields("Scale", m_Scale)("CallbackCount", m_CallbackCount)("Tips", m_Tips);
+    }
     [[nodiscard]] int tableKey() const { return m_ID; }
 
     [[nodiscard]] int iD() const { return m_ID; }

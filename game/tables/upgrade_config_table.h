@@ -12,8 +12,7 @@ class TDUpgradeConfig {
 public:
     static constexpr TableTraits kTable{.rowName = "TDUpgradeConfig", .fileName = "UpgradeConfig"};
 
-    void Describe(Fields& fields) {fields("ID", m_ID)("Name", m_Name)("Price", m_Price);
-}
+    void Describe(Fields& fields) { fields("ID", m_ID)("Name", m_Name)("Price", m_Price); }
     [[nodiscard]] int tableKey() const { return m_ID; }
 
     [[nodiscard]] int iD() const { return m_ID; }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/core/actor/com.h"
-#include "framework/core/input/keyboard_inputter.h"
 #include "framework/core/input/key_code_tracker.h"
+#include "framework/core/input/keyboard_inputter.h"
 #include "game/prelude.h"
 
 namespace Meridel::Game {

@@ -25,15 +25,9 @@ void TableModule::OnComAwake() {
 
 void TableModule::InitPreLoadTableMetaData() {
     TableConfig::S().preLoadTableArray = {
-        TDConstTable::metaData(),
-        TDLanguageTable::GetLanguageMetaData(),
-        TDGuideTable::metaData(),
-        TDGuideStepTable::metaData(),
-        TDSocialAdapterTable::metaData(),
-        TDAppConfigTable::metaData(),
-        TDRemoteConfigTable::metaData(),
-        TDTestGuideConfigTable::metaData(),
-        TDUpgradeConfigTable::metaData(),
+        TDConstTable::metaData(),        TDLanguageTable::GetLanguageMetaData(), TDGuideTable::metaData(),
+        TDGuideStepTable::metaData(),    TDSocialAdapterTable::metaData(),       TDAppConfigTable::metaData(),
+        TDRemoteConfigTable::metaData(), TDTestGuideConfigTable::metaData(),     TDUpgradeConfigTable::metaData(),
     };
 }
 

@@ -24,9 +24,13 @@ protected:
 
 TEST_F(GameDataTest, MergesTheFirstCarThatHasTwoEquals) {
     using Cars = std::vector<int>;
-    const std::pair<Cars, Cars> cases[] = {{{1, 2, 1, 1}, {2, 2}}, {{2, 1, 1, 2, 1, 2}, {3, 1, 1, 1}},
-                                           {{1, 1, 1, 1}, {2, 1}}, {{5, 5, 5, 4, 4, 4}, {5, 5, 5, 5}},
-                                           {{5, 5, 5}, {5, 5, 5}}, {{1, 1, 2}, {1, 1, 2}}, {{}, {}}};
+    const std::pair<Cars, Cars> cases[] = {{{1, 2, 1, 1}, {2, 2}},
+                                           {{2, 1, 1, 2, 1, 2}, {3, 1, 1, 1}},
+                                           {{1, 1, 1, 1}, {2, 1}},
+                                           {{5, 5, 5, 4, 4, 4}, {5, 5, 5, 5}},
+                                           {{5, 5, 5}, {5, 5, 5}},
+                                           {{1, 1, 2}, {1, 1, 2}},
+                                           {{}, {}}};
     for (const auto& [before, after] : cases) {
         GameData data;
         data.lstTrains = before;
@@ -43,7 +47,8 @@ TEST_F(GameDataTest, PitsSetTheLimitsOfCarsAndMiners) {
             data.AddTrain();
             data.AddMiner();
         }
-        EXPECT_EQ(std::tuple(data.trackLevel, data.trainCount(), data.minerLevel), std::tuple(pits, pits * 5 + 5, pits * 2 + 2));
+        EXPECT_EQ(std::tuple(data.trackLevel, data.trainCount(), data.minerLevel),
+                  std::tuple(pits, pits * 5 + 5, pits * 2 + 2));
         data.AddPitTrack();
     }
     EXPECT_EQ(data.addTrains, 25);
@@ -66,9 +71,18 @@ TEST_F(GameDataTest, AnnouncesOnlyThePaymentsThatItAccepts) {
 }
 
 TEST_F(GameDataTest, AnImpossibleSaveIsKeptAsideAndANewGameBegins) {
-    const SavedGame saves[] = {{.coins = "12x", .pits = 1}, {.coins = "-5"}, {.coins = ""}, {.cars = {0}}, {.cars = {6}},
-                               {.cars = std::vector(26, 1)}, {.pits = -1}, {.pits = 5}, {.miners = 0}, {.miners = 11},
-                               {.carsAdded = -1}, {.merges = -1}};
+    const SavedGame saves[] = {{.coins = "12x", .pits = 1},
+                               {.coins = "-5"},
+                               {.coins = ""},
+                               {.cars = {0}},
+                               {.cars = {6}},
+                               {.cars = std::vector(26, 1)},
+                               {.pits = -1},
+                               {.pits = 5},
+                               {.miners = 0},
+                               {.miners = 11},
+                               {.carsAdded = -1},
+                               {.merges = -1}};
     for (const SavedGame& save : saves) {
         const GameData& data = Load(save);
         EXPECT_THAT(data.lstTrains, ElementsAre(1));
@@ -79,7 +93,8 @@ TEST_F(GameDataTest, AnImpossibleSaveIsKeptAsideAndANewGameBegins) {
 }
 
 TEST_F(GameDataTest, AnUnreadablePlayTimeCountsAsNever) {
-    GameData& data = Load({.coins = "010", .cars = std::vector(25, 5), .pits = 4, .miners = 10, .lastPlayTime = "noon"});
+    GameData& data =
+        Load({.coins = "010", .cars = std::vector(25, 5), .pits = 4, .miners = 10, .lastPlayTime = "noon"});
     EXPECT_EQ(data.GetCoins(), 10);
     data.SetLastPlayTime("500");
     data.SetLastPlayTime("60");

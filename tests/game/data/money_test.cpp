@@ -17,11 +17,23 @@ BigInt TenTo(unsigned exponent) {
 }
 
 TEST(ShortText, TakesTheLargestMagnitudeThatIsExceeded) {
-    const std::pair<BigInt, std::string> cases[] = {
-        {0, "0"}, {1000, "1000"}, {1001, "1.00K"}, {1999, "1.99K"}, {12045, "12.04K"}, {-2000000, "-2000000"},
-        {TenTo(6), "1000.00K"}, {TenTo(6) + 1, "1.00M"}, {TenTo(9) - 1, "999.99M"}, {TenTo(15), "1000.00T"},
-        {TenTo(15) + 1, "1.00aa"}, {TenTo(17) * 15, "1.50bb"}, {TenTo(93), "1000.00zz"}, {TenTo(93) + 1, "1.00aA"},
-        {TenTo(171) + 1, "1.00Aa"}, {TenTo(249) + 1, "1.00AA"}, {TenTo(330), "1000000.00ZZ"}};
+    const std::pair<BigInt, std::string> cases[] = {{0, "0"},
+                                                    {1000, "1000"},
+                                                    {1001, "1.00K"},
+                                                    {1999, "1.99K"},
+                                                    {12045, "12.04K"},
+                                                    {-2000000, "-2000000"},
+                                                    {TenTo(6), "1000.00K"},
+                                                    {TenTo(6) + 1, "1.00M"},
+                                                    {TenTo(9) - 1, "999.99M"},
+                                                    {TenTo(15), "1000.00T"},
+                                                    {TenTo(15) + 1, "1.00aa"},
+                                                    {TenTo(17) * 15, "1.50bb"},
+                                                    {TenTo(93), "1000.00zz"},
+                                                    {TenTo(93) + 1, "1.00aA"},
+                                                    {TenTo(171) + 1, "1.00Aa"},
+                                                    {TenTo(249) + 1, "1.00AA"},
+                                                    {TenTo(330), "1000000.00ZZ"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(BigToShortString(amount), text);
     EXPECT_FLOAT_EQ(BigToShortFloat(12345), 12.34f);
     EXPECT_FLOAT_EQ(BigToShortFloat(TenTo(14) * 15), 1.5f);

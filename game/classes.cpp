@@ -18,6 +18,19 @@
 #include "game/scenes/scene_home.h"
 #include "game/scenes/ui_root_mgr.h"
 #include "game/tips/test_guide_panel.h"
+#include "game/camera/camera_cut_piexl_with_out_role.h"
+#include "game/camera/camera_effect_base.h"
+#include "game/camera/game_cam_mgr.h"
+#include "game/camera/game_cam_pro_mgr.h"
+#include "game/camera/render_cam_mgr.h"
+#include "game/effects/particle_ctrller.h"
+#include "game/effects/persist_across_scenes.h"
+#include "game/effects/pos_renderer_sorter.h"
+#include "game/line/battle_mgr.h"
+#include "game/line/miner_base.h"
+#include "game/line/shaft.h"
+#include "game/line/station_base.h"
+#include "game/line/train_base.h"
 
 namespace Meridel::Game {
 
@@ -46,8 +59,14 @@ void RegisterGameClasses(ClassRegistry& classes) {
     classes.Add<WorldUI_Coin>("WorldUI_Coin");
 
     // The train line
+    classes.Add<BattleMgr>("BattleMgr").Add<MapMask>("MapMask").Add<CarBase>("CarBase");
+    classes.Add<TrainBase>("TrainBase").Add<MinerBase>("MinerBase").Add<StationBase>("StationBase");
 
     // Camera and effects
+    classes.Add<GameCamMgr>("GameCamMgr").Add<GameCamProMgr>("GameCamProMgr").Add<RenderCamMgr>("RenderCamMgr");
+    classes.Add<CameraCutPiexlWithOutRole>("CameraCutPiexlWithOutRole").Add<CameraEffectBase>("CameraEffectBase");
+    classes.Add<ParticleCtrller>("ParticleCtrller").Add<PosRendererSorter>("PosRendererSorter");
+    classes.Add<PersistAcrossScenes>("PersistAcrossScenes");
 }
 
 }  // namespace Meridel::Game

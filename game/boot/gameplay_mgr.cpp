@@ -7,6 +7,7 @@
 #include "framework/res/audio/sound_button.h"
 #include "framework/table/td_const.h"
 #include "framework/ui/manager/ui_mgr.h"
+#include "game/effects/effect_control.h"
 #include "game/scenes/scene_logic_mgr.h"
 #include "game/tables/const_type.h"
 #include "game/tips/test_guide_mgr.h"
@@ -60,7 +61,9 @@ void GameplayMgr::PlayTokenSound() {
     AudioMgr::S().PlaySound(Format("audio_coinsget{0}", RandomHelper::Range(1, 4)));
 }
 
-void GameplayMgr::InitGamePool() {}
+void GameplayMgr::InitGamePool() {
+    EffectControl::S().InitEffectControl();
+}
 
 bool GameplayMgr::CheckisOnline() const {
     return Host::isNetworkReachable();

@@ -4,6 +4,7 @@
 #include "game/data/big_int_to_short_helper.h"
 #include "game/data/player_info_mgr.h"
 #include "game/event_id.h"
+#include "game/line/turbo.h"
 #include "game/ui_id.h"
 #include "platform/base/format.h"
 #include "platform/engine/game_time.h"
@@ -13,7 +14,6 @@ namespace {
 
 using BigIntToShortHelper::BigToShortString;
 
-constexpr float kBoostedTimeScale = 1.9f;
 
 std::string IncomeText(float perSecond) {
     if (perSecond < 1) return Format("{0:f2}/min", perSecond * 60);
@@ -41,7 +41,7 @@ void GamingPanel::OnPanelOpen(const Args&) {
 }
 
 void GamingPanel::Update() {
-    if (Time::timeScale() > kBoostedTimeScale) {
+    if (IsTurbo()) {
         m_ObjTips->SetActive(false);
         m_NotTruboTime = 0;
         return;

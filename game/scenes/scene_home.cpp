@@ -1,7 +1,9 @@
 #include "game/scenes/scene_home.h"
 
 #include "framework/ui/manager/ui_mgr.h"
+#include "game/camera/game_cam_mgr.h"
 #include "game/event_id.h"
+#include "game/line/battle_mgr.h"
 #include "game/scenes/scene_logic_mgr.h"
 #include "game/ui_id.h"
 #include "platform/engine/game_time.h"
@@ -10,6 +12,9 @@ namespace Meridel::Game {
 
 void SceneHomeCtrller::Awake() {
     SceneLogicMgr::S().RegisterSceneCtrller(*this, SceneEnum::Home);
+    GameCamMgr::S().AdjustCamSize();
+    TouchGestures::S().AddCamera(GameCamMgr::S().gameplayCamera());
+    BattleMgr::S().Init();
 }
 
 void SceneHomeCtrller::Start() {

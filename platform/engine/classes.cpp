@@ -18,6 +18,7 @@
 #include "platform/engine/render/material.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/virtual_camera.h"
 #include "platform/engine/tween/camera_shaker.h"
 
 namespace Platform {
@@ -25,7 +26,7 @@ namespace Platform {
 void RegisterEngineClasses([[maybe_unused]] ClassRegistry& classes) {
     // Drawing
     classes.Add<Camera>("Camera").Add<Light>("Light").Add<Material>("Material").Add<Shader>("Shader");
-    classes.Add<MeshRenderer>("MeshRenderer").Add<SpriteRenderer>("SpriteRenderer");
+    classes.Add<VirtualCamera>("VirtualCamera").Add<MeshRenderer>("MeshRenderer").Add<SpriteRenderer>("SpriteRenderer");
     classes.Add<ParticleSystem>("ParticleSystem").Add<TrailRenderer>("TrailRenderer");
     classes.Add<AnimationClip>("AnimationClip").Add<Animation>("Animation").Add<Animator>("Animator");
 

@@ -10,7 +10,8 @@ namespace Meridel::Game::PortraitSaver {
 namespace {
 
 std::string PathOf(std::string_view filename) {
-    return persistentDataPath4Portrait() + std::string(filename) + (Text::ToLower(filename).ends_with(".png") ? "" : ".png");
+    return persistentDataPath4Portrait() + std::string(filename) +
+           (Text::ToLower(filename).ends_with(".png") ? "" : ".png");
 }
 
 AssetPtr<Sprite> SpriteOf(const AssetPtr<Texture>& texture) {

@@ -14,7 +14,6 @@ namespace {
 
 using BigIntToShortHelper::BigToShortString;
 
-
 std::string IncomeText(float perSecond) {
     if (perSecond < 1) return Format("{0:f2}/min", perSecond * 60);
     return Format("{0}/sec", BigToShortString(SaturatingCast(perSecond)));

@@ -1,24 +1,22 @@
+#include <nlohmann/json.hpp>
+
 #include "app/classes.h"
+#include "framework/res/res_mgr.h"
 #include "game/camera/camera_cut_piexl_with_out_role.h"
 #include "game/camera/game_cam_mgr.h"
 #include "game/camera/game_cam_pro_mgr.h"
 #include "game/camera/portrait_saver.h"
 #include "game/camera/render_cam_mgr.h"
-#include "framework/res/res_mgr.h"
 #include "platform/engine/scene/template.h"
 #include "platform/engine/screen.h"
 #include "tests/support/engine_test.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Meridel::Game {
 namespace {
 
 class GameCameraTest : public Testing::EngineTest {
 protected:
-    static Node& Build(std::string_view json) {
-        return Instantiate(*ReadNodeTree(ParseJson(json), AllClasses(), {}));
-    }
+    static Node& Build(std::string_view json) { return Instantiate(*ReadNodeTree(ParseJson(json), AllClasses(), {})); }
 
     static GameCamMgr& BuildRig() {
         Build(R"({"position": [0, 0, -10], "behaviours": {"GameCamMgr": {"m_Cam": "Eye"}}, "children": [{"name": "Eye",

@@ -3,6 +3,7 @@
 #include "framework/core/classes.h"
 #include "framework/i18n/classes.h"
 #include "framework/res/classes.h"
+#include "framework/sdk/classes.h"
 #include "framework/ui/classes.h"
 #include "game/classes.h"
 
@@ -15,6 +16,7 @@ Platform::ClassRegistry AllClasses() {
     Torvik::RegisterI18nClasses(classes);
     Torvik::RegisterResClasses(classes);
     Torvik::RegisterUIClasses(classes);
+    Torvik::RegisterSDKClasses(classes);
     Game::RegisterGameClasses(classes);
     return classes;
 }

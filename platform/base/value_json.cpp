@@ -61,4 +61,16 @@ std::string DumpJson(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string DumpValue(const Value& value) {
+    return DumpJson(ToJson(value));
+}
+
+std::optional<ValueMap> ParseJsonObject(std::string_view text) {
+    try {
+        return ToValue(ParseJson(text)).TryAs<ValueMap>();
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace Platform

@@ -12,4 +12,9 @@ Value ToValue(const Json& json);
 /// On one line unless `indent` is 0 or more. Bytes that are not UTF-8 are replaced.
 std::string DumpJson(const Json& json, int indent = -1);
 
+/// The JSON text of a value, on one line.
+std::string DumpValue(const Value& value);
+/// Nothing for a text that is not one JSON object.
+std::optional<ValueMap> ParseJsonObject(std::string_view text);
+
 }  // namespace Platform

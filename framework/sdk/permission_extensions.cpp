@@ -14,12 +14,14 @@ bool IsPermissionGranted(std::string_view permission) {
 void RequestPermission(std::string permission, Permissions::Callback onGranted, Permissions::Callback onDenied,
                        Permissions::Callback onDeniedAndDontAskAgain) {
     if (IsPermissionGranted(permission)) return;
-    RequestPermissions({std::move(permission)}, std::move(onGranted), std::move(onDenied), std::move(onDeniedAndDontAskAgain));
+    RequestPermissions({std::move(permission)}, std::move(onGranted), std::move(onDenied),
+                       std::move(onDeniedAndDontAskAgain));
 }
 
 void RequestPermissions(std::vector<std::string> permissions, Permissions::Callback onGranted,
                         Permissions::Callback onDenied, Permissions::Callback onDeniedAndDontAskAgain) {
-    Permissions::Request(std::move(permissions), {std::move(onGranted), std::move(onDenied), std::move(onDeniedAndDontAskAgain)});
+    Permissions::Request(std::move(permissions),
+                         {std::move(onGranted), std::move(onDenied), std::move(onDeniedAndDontAskAgain)});
 }
 
 void RequestSensitivePermissions() {

@@ -15,8 +15,8 @@ std::vector<std::string> SensitivePermissions();
 
 bool IsPermissionGranted(std::string_view permission);
 /// Does nothing, and calls nothing back, for a permission that is granted already.
-void RequestPermission(std::string permission, Permissions::Callback onGranted = {}, Permissions::Callback onDenied = {},
-                       Permissions::Callback onDeniedAndDontAskAgain = {});
+void RequestPermission(std::string permission, Permissions::Callback onGranted = {},
+                       Permissions::Callback onDenied = {}, Permissions::Callback onDeniedAndDontAskAgain = {});
 /// One request for all of them, granted already or not.
 void RequestPermissions(std::vector<std::string> permissions, Permissions::Callback onGranted = {},
                         Permissions::Callback onDenied = {}, Permissions::Callback onDeniedAndDontAskAgain = {});

@@ -37,9 +37,8 @@ void SDKMgr::RetryInit(int /*tick*/) {
 
 void SDKMgr::CheckPermission() {
     // A refusal is as good as a grant.
-    const Permissions::Callback onAnswer = [secondStage = Action(this, &SDKMgr::InitSDKAfterRequestPermission)](const std::string&) {
-        MainThread::Post(secondStage);
-    };
+    const Permissions::Callback onAnswer = [secondStage = Action(this, &SDKMgr::InitSDKAfterRequestPermission)](
+                                               const std::string&) { MainThread::Post(secondStage); };
     CustomExtensions::RequestPermissions(CustomExtensions::SensitivePermissions(), onAnswer, onAnswer, onAnswer);
     Log::i("Init[SDKMgr] Permissions");
 }

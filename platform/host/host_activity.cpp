@@ -23,7 +23,8 @@ std::string Uncompress(std::string_view packed) {
     for (uLong room = 4096; room <= kMaxPayloadBytes; room *= 4) {
         std::string plain(room, '\0');
         uLong size = room;
-        const int status = uncompress(reinterpret_cast<Bytef*>(plain.data()), &size, reinterpret_cast<const Bytef*>(packed.data()), packed.size());
+        const int status = uncompress(reinterpret_cast<Bytef*>(plain.data()), &size,
+                                      reinterpret_cast<const Bytef*>(packed.data()), packed.size());
         if (status == Z_OK) return plain.substr(0, size);
         if (status != Z_BUF_ERROR) break;
     }
@@ -55,7 +56,8 @@ std::string HttpCompress(std::string_view json) {
     kHostService.Record("HttpCompress", {{"bytes", json.size()}});
     uLong size = compressBound(json.size());
     std::string packed(size, '\0');
-    const int status = compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(json.data()), json.size());
+    const int status = compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+                                reinterpret_cast<const Bytef*>(json.data()), json.size());
     if (status != Z_OK) throw std::bad_alloc();
     packed.resize(size);
     return packed;

@@ -31,8 +31,10 @@ public:
     /// The label is null, a text or a map.
     virtual void CustomEvent(std::string_view /*eventID*/, const Value& /*label*/) {}
     /// An adapter may add its own entries to `dic`.
-    virtual void CustomValueEvent(std::string_view /*eventID*/, float /*value*/, std::string_view /*label*/, TextMap* /*dic*/) {}
-    virtual void CustomValueEvent(std::string_view /*eventID*/, float /*value*/, std::string_view /*label*/, ValueMap* /*dic*/) {}
+    virtual void CustomValueEvent(std::string_view /*eventID*/, float /*value*/, std::string_view /*label*/,
+                                  TextMap* /*dic*/) {}
+    virtual void CustomValueEvent(std::string_view /*eventID*/, float /*value*/, std::string_view /*label*/,
+                                  ValueMap* /*dic*/) {}
 
     virtual void CustomEventDurationStart(std::string_view /*eventID*/) {}
     virtual void CustomEventDuration(std::string_view /*eventID*/, std::int64_t /*duration*/) {}

@@ -13,10 +13,14 @@ int GetPlatformIndexByOvsdkIndex(int index) {
 }
 
 std::span<const LanguageGroup> countryRatioDic() {
-    static constexpr std::string_view kTop[] = {"Dutch", "English", "German", "Swedish", "Japanese", "Norwegian", "Danish"};
-    static constexpr std::string_view kHigh[] = {"ChineseTraditional", "Icelandic", "English", "French", "Finnish", "Spanish"};
-    static constexpr std::string_view kMiddle[] = {"Korean", "Spanish", "Portuguese", "Estonian", "Slovenian", "Latvian", "Italian", "Greek", "Bulgarian"};
-    static constexpr std::string_view kLow[] = {"Romanian", "Belarusian", "Polish", "Slovak", "Czech", "SerboCroatian", "Indonesian", "Hungarian", "Russian", "Ukrainian"};
+    static constexpr std::string_view kTop[] = {"Dutch",    "English",   "German", "Swedish",
+                                                "Japanese", "Norwegian", "Danish"};
+    static constexpr std::string_view kHigh[] = {
+        "ChineseTraditional", "Icelandic", "English", "French", "Finnish", "Spanish"};
+    static constexpr std::string_view kMiddle[] = {"Korean",  "Spanish", "Portuguese", "Estonian", "Slovenian",
+                                                   "Latvian", "Italian", "Greek",      "Bulgarian"};
+    static constexpr std::string_view kLow[] = {"Romanian",      "Belarusian", "Polish",    "Slovak",  "Czech",
+                                                "SerboCroatian", "Indonesian", "Hungarian", "Russian", "Ukrainian"};
     static constexpr LanguageGroup kGroups[] = {{1.0F, kTop}, {0.6F, kHigh}, {0.36F, kMiddle}, {0.1F, kLow}};
     return kGroups;
 }

@@ -147,10 +147,21 @@ inline constexpr std::string_view Pass_Level_15 = "Pass_Level_15";
 inline constexpr std::string_view c_end_play_ox = "c_end_play_ox";
 
 /// The ad platforms, by our numbers.
-inline constexpr std::array<std::string_view, 41> PLATFORMLIST = {"mopub", "adx", "admob", "facebook", "applovin", "max", "unity", "fyber", "ironsource", "adcolony", "chartboost", "vungle", "displayio", "alt", "senjoy", "appnext", "bat", "inmobi", "inneractive", "csj", "gdt", "spread", "dspmob", "ovkast", "360", "4399", "baidu", "mobvista", "oppo", "vivo", "xiaomi", "creative", "duadplatform", "amazon", "flurry", "tapjoy", "nend", "unknown", "adgeneration", "maio", "aligames"};
+inline constexpr std::array<std::string_view, 41> PLATFORMLIST = {
+    "mopub",  "adx",        "admob",    "facebook",     "applovin",     "max",       "unity",
+    "fyber",  "ironsource", "adcolony", "chartboost",   "vungle",       "displayio", "alt",
+    "senjoy", "appnext",    "bat",      "inmobi",       "inneractive",  "csj",       "gdt",
+    "spread", "dspmob",     "ovkast",   "360",          "4399",         "baidu",     "mobvista",
+    "oppo",   "vivo",       "xiaomi",   "creative",     "duadplatform", "amazon",    "flurry",
+    "tapjoy", "nend",       "unknown",  "adgeneration", "maio",         "aligames"};
 
 /// The ad platforms, by the numbers of the embedded SDK.
-inline constexpr std::array<std::string_view, 40> OvsdkPlatformList = {"unknown", "adcolony", "admob", "applovin", "chartboost", "facebook", "ironsource", "mopub", "unity", "marketplace", "fyber", "inmobi", "vungle", "dfp", "creative", "duadplatform", "baidu", "displayio", "csj", "gdt", "amazon", "flurry", "tapjoy", "360", "xiaomi", "4399", "oppo", "vivo", "mobvista", "nend", "adgeneration", "maio", "aligames", "criteo", "zhonghuiads", "tms", "five", "kuaishou", "imobile", "pangle"};
+inline constexpr std::array<std::string_view, 40> OvsdkPlatformList = {
+    "unknown",  "adcolony",    "admob",       "applovin", "chartboost", "facebook", "ironsource",   "mopub",
+    "unity",    "marketplace", "fyber",       "inmobi",   "vungle",     "dfp",      "creative",     "duadplatform",
+    "baidu",    "displayio",   "csj",         "gdt",      "amazon",     "flurry",   "tapjoy",       "360",
+    "xiaomi",   "4399",        "oppo",        "vivo",     "mobvista",   "nend",     "adgeneration", "maio",
+    "aligames", "criteo",      "zhonghuiads", "tms",      "five",       "kuaishou", "imobile",      "pangle"};
 
 /// Our number for a platform of the embedded SDK; that of "unknown" if we have none.
 int GetPlatformIndexByOvsdkIndex(int index);

@@ -51,8 +51,9 @@ void DataAnalysisMgr::InitSupportedAdapter(const SDKConfig& config) {
     }
     if (!m_DicCommonData->Contains(kOpenUdid)) m_DicCommonData->Set(kOpenUdid, "not_set");
 
-    const SDKAdapterConfig* const records[] = {&section.thinkingDataConfig, &section.appsflyerConfig, &section.facebookConfig,
-        &section.talkingDataConfig, &section.rangersConfig, &section.embedsdkConfig, &section.firebaseConfig};
+    const SDKAdapterConfig* const records[] = {
+        &section.thinkingDataConfig, &section.appsflyerConfig, &section.facebookConfig, &section.talkingDataConfig,
+        &section.rangersConfig,      &section.embedsdkConfig,  &section.firebaseConfig};
     for (const SDKAdapterConfig* record : records) {
         if (record->isEnable) RegisterAdapter(config, *record);
     }

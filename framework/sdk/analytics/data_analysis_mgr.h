@@ -16,7 +16,9 @@ namespace Torvik {
 /// The analytics hub: passes each call on to the adapters, in the order of their registration. An adapter that throws
 /// is logged and the others still get the call. Until InitSupplement there are none and events are lost, also those
 /// that are sent only once. For the main thread.
-class DataAnalysisMgr final : public TMonoSingleton<DataAnalysisMgr>, public IDataAnalysisAdapter, public IPanelEventLogger {
+class DataAnalysisMgr final : public TMonoSingleton<DataAnalysisMgr>,
+                              public IDataAnalysisAdapter,
+                              public IPanelEventLogger {
 public:
     static constexpr std::string_view kSingletonName = "DataAnalysisMgr";
 
@@ -43,7 +45,8 @@ public:
     void CustomEventDic(std::string_view eventId, const ValueMap& dic) { CustomEventDic(eventId, &dic); }
     void CustomEventDic(std::string_view eventId, const TextMap* dic) override;
     void CustomEventDic(std::string_view eventId, const ValueMap* dic) override;
-    void CustomValueEvent(std::string_view eventID, float value, std::string_view label = {}, TextMap* dic = nullptr) override;
+    void CustomValueEvent(std::string_view eventID, float value, std::string_view label = {},
+                          TextMap* dic = nullptr) override;
     void CustomValueEvent(std::string_view eventID, float value, std::string_view label, ValueMap* dic) override;
     void CustomEventDurationStart(std::string_view eventID) override;
     void CustomEventDuration(std::string_view eventID, std::int64_t duration) override;
@@ -55,7 +58,9 @@ public:
     void Pay(double cash, double coin) override;
     /// For a row of the purchase table, which lies above this layer.
     template <class PurchaseRow>
-    void Pay(const PurchaseRow& row) { Pay(row.price(), row.itemNum()); }
+    void Pay(const PurchaseRow& row) {
+        Pay(row.price(), row.itemNum());
+    }
     void SetUserData(const ValueMap& dic) override;
     void SetUserLevel(int level) override;
     void CheckRemoteConfig() override;
@@ -102,8 +107,11 @@ public:
     void VelmorEvt_ADRewardSceneShow(std::string_view scene);
     void VelmorEvt_ADRewardRequest(std::string_view clickDesc);
     void VelmorEvt_PageView(std::string_view pageId);
-    void VelmorEvt_PageItemClick(std::string_view pageId, std::string_view description, VelmorEvtDefine::PageClickType clickType, std::string_view target, std::string_view source);
-    void VelmorEvt_UserLogin(std::string_view userId, std::string_view type, CommonResultType resultType, std::string_view des);
+    void VelmorEvt_PageItemClick(std::string_view pageId, std::string_view description,
+                                 VelmorEvtDefine::PageClickType clickType, std::string_view target,
+                                 std::string_view source);
+    void VelmorEvt_UserLogin(std::string_view userId, std::string_view type, CommonResultType resultType,
+                             std::string_view des);
     void VelmorEvt_UserLogout(std::string_view userId);
     void VelmorEvt_OpenShare();
     void VelmorEvt_StartShare();
@@ -112,7 +120,8 @@ public:
     void VelmorEvt_PurchaseRequest(std::string_view itemId, std::string_view orderId, std::string_view usdPrice);
     void VelmorEvt_PurchaseSuccess(std::string_view itemId, std::string_view orderId, std::string_view usdPrice);
     void VelmorEvt_PurchaseCancel(std::string_view itemId, std::string_view orderId, std::string_view usdPrice);
-    void VelmorEvt_PurchaseFailed(std::string_view itemId, std::string_view orderId, std::string_view usdPrice, std::string_view desc);
+    void VelmorEvt_PurchaseFailed(std::string_view itemId, std::string_view orderId, std::string_view usdPrice,
+                                  std::string_view desc);
     void VelmorEvt_FirstGetCoin();
 
     [[nodiscard]] std::string_view Platform() const override { return {}; }

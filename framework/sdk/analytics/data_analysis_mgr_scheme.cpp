@@ -29,7 +29,9 @@ void DataAnalysisMgr::SendVelmorEvt(std::string_view eventID, EventParameters pa
 }
 
 void DataAnalysisMgr::CustomEvent_KeyBehavior(int keyIndex, const Value& label) {
-    static constexpr std::string_view kEvents[] = {W_KEY_BEHAVIOR_1, W_KEY_BEHAVIOR_2, W_KEY_BEHAVIOR_3, W_KEY_BEHAVIOR_4, W_KEY_BEHAVIOR_5, W_KEY_BEHAVIOR_6, W_KEY_BEHAVIOR_7, W_KEY_BEHAVIOR_8, W_KEY_BEHAVIOR_9, W_KEY_BEHAVIOR_10, W_KEY_BEHAVIOR_11};
+    static constexpr std::string_view kEvents[] = {
+        W_KEY_BEHAVIOR_1, W_KEY_BEHAVIOR_2, W_KEY_BEHAVIOR_3, W_KEY_BEHAVIOR_4,  W_KEY_BEHAVIOR_5, W_KEY_BEHAVIOR_6,
+        W_KEY_BEHAVIOR_7, W_KEY_BEHAVIOR_8, W_KEY_BEHAVIOR_9, W_KEY_BEHAVIOR_10, W_KEY_BEHAVIOR_11};
     if (keyIndex == 3) {
         Log::e("关键事件3不允许上报，已被后台占用");
     } else if (keyIndex < 1 || keyIndex > std::ssize(kEvents)) {
@@ -107,8 +109,14 @@ void DataAnalysisMgr::VelmorEvt_PageView(std::string_view pageId) {
     SendVelmorEvt(W_PAGE_VIEW, {{"page", pageId}});
 }
 
-void DataAnalysisMgr::VelmorEvt_PageItemClick(std::string_view pageId, std::string_view description, PageClickType clickType, std::string_view target, std::string_view source) {
-    SendVelmorEvt(W_PAGE_CLICK, {{"page", pageId}, {"description", description}, {"type", EnumName(clickType)}, {"target", target}, {"source", source}});
+void DataAnalysisMgr::VelmorEvt_PageItemClick(std::string_view pageId, std::string_view description,
+                                              PageClickType clickType, std::string_view target,
+                                              std::string_view source) {
+    SendVelmorEvt(W_PAGE_CLICK, {{"page", pageId},
+                                 {"description", description},
+                                 {"type", EnumName(clickType)},
+                                 {"target", target},
+                                 {"source", source}});
 }
 
 void DataAnalysisMgr::VelmorEvt_UserLogout(std::string_view userId) {
@@ -127,24 +135,30 @@ void DataAnalysisMgr::VelmorEvt_WithdrawSuccess(std::string_view withdrawId, dou
     SendVelmorEvt(W_WITHDRAW, {{"item_id", withdrawId}, {"value", Text::FromNumber(value)}});
 }
 
-void DataAnalysisMgr::VelmorEvt_WithdrawFail(std::string_view withdrawId, std::string_view type, std::string_view desc) {
+void DataAnalysisMgr::VelmorEvt_WithdrawFail(std::string_view withdrawId, std::string_view type,
+                                             std::string_view desc) {
     SendVelmorEvt(W_WITHDRAW_FAIL, {{"item_id", withdrawId}, {"type", type}, {"description", desc}});
 }
 
-void DataAnalysisMgr::VelmorEvt_PurchaseRequest(std::string_view itemId, std::string_view orderId, std::string_view usdPrice) {
+void DataAnalysisMgr::VelmorEvt_PurchaseRequest(std::string_view itemId, std::string_view orderId,
+                                                std::string_view usdPrice) {
     SendVelmorEvt(W_PURCHASE_REQUEST, {{"item_id", itemId}, {"target", orderId}, {"value", usdPrice}});
 }
 
-void DataAnalysisMgr::VelmorEvt_PurchaseSuccess(std::string_view itemId, std::string_view orderId, std::string_view usdPrice) {
+void DataAnalysisMgr::VelmorEvt_PurchaseSuccess(std::string_view itemId, std::string_view orderId,
+                                                std::string_view usdPrice) {
     SendVelmorEvt(W_PURCHASE_SUCCESS, {{"item_id", itemId}, {"target", orderId}, {"value", usdPrice}});
 }
 
-void DataAnalysisMgr::VelmorEvt_PurchaseCancel(std::string_view itemId, std::string_view orderId, std::string_view usdPrice) {
+void DataAnalysisMgr::VelmorEvt_PurchaseCancel(std::string_view itemId, std::string_view orderId,
+                                               std::string_view usdPrice) {
     SendVelmorEvt(W_PURCHASE_CANCEL, {{"item_id", itemId}, {"target", orderId}, {"value", usdPrice}});
 }
 
-void DataAnalysisMgr::VelmorEvt_PurchaseFailed(std::string_view itemId, std::string_view orderId, std::string_view usdPrice, std::string_view desc) {
-    SendVelmorEvt(W_PURCHASE_FAILED, {{"item_id", itemId}, {"target", orderId}, {"value", usdPrice}, {"description", desc}});
+void DataAnalysisMgr::VelmorEvt_PurchaseFailed(std::string_view itemId, std::string_view orderId,
+                                               std::string_view usdPrice, std::string_view desc) {
+    SendVelmorEvt(W_PURCHASE_FAILED,
+                  {{"item_id", itemId}, {"target", orderId}, {"value", usdPrice}, {"description", desc}});
 }
 
 void DataAnalysisMgr::VelmorEvt_FirstGetCoin() {

@@ -14,7 +14,9 @@ struct SDKAdapterConfig {
 
     /// The full name of the class that serves the SDK.
     [[nodiscard]] virtual std::string_view adapterClassName() const { return {}; }
-    virtual void Describe(Fields& fields) { fields("isEnable", isEnable)("isDebugMode", isDebugMode)("priority", priority); }
+    virtual void Describe(Fields& fields) {
+        fields("isEnable", isEnable)("isDebugMode", isDebugMode)("priority", priority);
+    }
 
     bool isEnable = true;
     bool isDebugMode = false;
@@ -23,7 +25,9 @@ struct SDKAdapterConfig {
 
 struct ThinkingDataConfig final : SDKAdapterConfig {
     [[nodiscard]] std::string_view adapterClassName() const override { return "Torvik.ThinkingDataAdapter"; }
-    void Describe(Fields& fields) override { SDKAdapterConfig::Describe(fields("appId", appId)("serverUrl", serverUrl)); }
+    void Describe(Fields& fields) override {
+        SDKAdapterConfig::Describe(fields("appId", appId)("serverUrl", serverUrl));
+    }
 
     std::string appId;
     std::string serverUrl = "https://localhost";
@@ -57,7 +61,9 @@ struct RangersConfig final : SDKAdapterConfig {
 
 struct EmbedSDKConfig final : SDKAdapterConfig {
     [[nodiscard]] std::string_view adapterClassName() const override { return "Torvik.EmbedSDKAdapter"; }
-    void Describe(Fields& fields) override { SDKAdapterConfig::Describe(fields("enableAF", enableAF)("afAppKey", afAppKey)); }
+    void Describe(Fields& fields) override {
+        SDKAdapterConfig::Describe(fields("enableAF", enableAF)("afAppKey", afAppKey));
+    }
 
     /// Whether the embedded SDK tells the attribution service who has logged in. If not, the analytics hub does.
     bool enableAF = true;

@@ -19,11 +19,13 @@ using Firebase::DependencyStatus;
 using Firebase::RemoteConfig::LastFetchStatus;
 
 ValueMap InDollars(double amount) {
-    return {{std::string(Firebase::Analytics::ParameterValue), amount}, {std::string(Firebase::Analytics::ParameterCurrency), "USD"}};
+    return {{std::string(Firebase::Analytics::ParameterValue), amount},
+            {std::string(Firebase::Analytics::ParameterCurrency), "USD"}};
 }
 
 void InitCloudMsg() {
-    Firebase::Messaging::Subscribe([](const std::string& /*token*/) { Log::i("Received a registration token."); },
+    Firebase::Messaging::Subscribe(
+        [](const std::string& /*token*/) { Log::i("Received a registration token."); },
         [](const std::string& from) { Log::i("tolv Received a new message from: {0}", from); });
 }
 
@@ -88,7 +90,8 @@ void FirebaseMgr::CustomABTestEvent() {
     const std::string sentKey = "ABTest" + config.remoteName;
     if (Prefs::GetInt(sentKey) != 0) return;
 
-    const TextMap segment = {{"description", config.description}, {"type", Firebase::RemoteConfig::GetValue(config.remoteName)}};
+    const TextMap segment = {{"description", config.description},
+                             {"type", Firebase::RemoteConfig::GetValue(config.remoteName)}};
     DataAnalysisMgr::S().CustomEventDic("w_user_segment", segment);
     CustomEventWithStruct("w_user_segment", segment);
     Prefs::SetInt(sentKey, 1);

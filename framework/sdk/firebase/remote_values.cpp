@@ -19,11 +19,14 @@ struct Threshold {
 
 using Ladder = std::span<const Threshold>;
 
-constexpr Threshold kRevenue[] = {
-    {"Taichi25_Top10Percent", "id=162"}, {"Taichi25_Top20Percent", "id=96"}, {"Taichi25_Top30Percent", "id=65"},
-    {"Taichi25_Top40Percent", "id=46"}, {"Taichi25_Top50Percent", "id=32"}};
-constexpr Threshold kLevels[] = {
-    {"LevelEvents_Top30Percent", "id=18"}, {"LevelEvents_Top35Percent", "id=16"}, {"LevelEvents_Top40Percent", "id=14"}};
+constexpr Threshold kRevenue[] = {{"Taichi25_Top10Percent", "id=162"},
+                                  {"Taichi25_Top20Percent", "id=96"},
+                                  {"Taichi25_Top30Percent", "id=65"},
+                                  {"Taichi25_Top40Percent", "id=46"},
+                                  {"Taichi25_Top50Percent", "id=32"}};
+constexpr Threshold kLevels[] = {{"LevelEvents_Top30Percent", "id=18"},
+                                 {"LevelEvents_Top35Percent", "id=16"},
+                                 {"LevelEvents_Top40Percent", "id=14"}};
 constexpr Threshold kVideos[] = {
     {"RewardVideo_Top30Percent", "id=6"}, {"RewardVideo_Top35Percent", "id=5"}, {"RewardVideo_Top40Percent", "id=1"}};
 

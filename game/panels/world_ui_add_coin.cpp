@@ -16,14 +16,14 @@ constexpr std::array kLevelTints = {Color::FromBytes(255, 89, 118), Color::FromB
 
 constexpr float kSpringSeconds = 0.6f;
 constexpr float kFadeSeconds = 1;
-/// This and the rises are in world units.
+/// This and the rises are in strides.
 constexpr float kSway = 0.2f;
 
 }  // namespace
 
 void WorldUI_AddCoin::Describe(Fields& fields) {
     WorldUIBindTransform::Describe(fields);
-    fields("m_Body", m_Body)("m_Label", m_Label)("m_LstImg", m_LstImg);
+    fields("m_Body", m_Body)("m_Stride", m_Stride)("m_Label", m_Label)("m_LstImg", m_LstImg);
 }
 
 void WorldUI_AddCoin::StandOver(Node& anchor) {
@@ -51,8 +51,8 @@ void WorldUI_AddCoin::SetValue(const BigInt& value, int level) {
 }
 
 void WorldUI_AddCoin::Drift(float rise, float seconds) {
-    const Vector3 way(RandomHelper::Range(-kSway, kSway), rise, 0);
-    Tweens::LocalMove(*m_Body, node().InverseTransformPoint(node().position() + way), seconds).SetRelative();
+    const Vector2 way(RandomHelper::Range(-kSway, kSway), rise);
+    Tweens::LocalMove(*m_Body, Vector3(way * m_Stride, 0), seconds).SetRelative();
 }
 
 void WorldUI_AddCoin::FadeAway() {

@@ -28,6 +28,8 @@ private:
     void Despawn();
 
     Ref<Node> m_Body;
+    /// Canvas units. It rises by little more than half a stride, which has to keep the labels of a train apart.
+    Vector2 m_Stride{100};
     Ref<Label> m_Label;
     /// One icon for each car level.
     std::vector<Ref<Image>> m_LstImg;

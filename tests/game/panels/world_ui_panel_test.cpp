@@ -35,7 +35,7 @@ TEST_F(WorldUIPanelTest, ALabelStartsOverItsAnchorRisesFadesAndIsUsedAgain) {
         EXPECT_EQ(icons[0]->node().name(), "Icon" + std::to_string(level));
 
         RunSeconds(1.5);
-        EXPECT_THAT(ScreenPointOf(body).y - spot.y, testing::AllOf(testing::Gt(20), testing::Lt(40)));
+        EXPECT_THAT(ScreenPointOf(body).y - spot.y, testing::AllOf(testing::Gt(65), testing::Lt(105)));
         EXPECT_NEAR(amount.alpha(), 0.1f, 0.03f);
         EXPECT_EQ(icons[0]->alpha(), amount.alpha());
         RunSeconds(0.2);

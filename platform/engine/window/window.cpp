@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/base/log_sink.h"
 #include "platform/engine/application.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/gl/gl_device.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/window/window_size.h"
 #include "platform/host/host.h"
+#include "platform/host/url_opener.h"
 
 namespace Platform {
 namespace {
@@ -74,6 +76,11 @@ GlWindow OpenGlWindow(glm::ivec2 size) {
         "OpenGL ES 3.0 is not available ({}): install a graphics driver, such as libgl1-mesa-dri.", SDL_GetError()));
 }
 
+/// SDL starts the desktop's opener with the address as its one argument, so no shell reads it.
+void OpenInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) LogSink::Write(LogType::Error, "The browser could not be started.");
+}
+
 KeyCode ToKeyCode(SDL_Keycode key) {
     const auto inRun = [key](SDL_Keycode first, KeyCode firstCode) {
         return static_cast<KeyCode>(static_cast<int>(firstCode) + key - first);
@@ -99,6 +106,7 @@ public:
         SDL_SetWindowMinimumSize(window(), kSmallestWindowSide, kSmallestWindowSide);
         FitPicture();
         Rendering::S().setDevice(&m_Device);
+        UrlOpener::SetBrowser(&OpenInBrowser);
     }
     ~Desktop() { Rendering::S().setDevice(nullptr); }
 

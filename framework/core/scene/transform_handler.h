@@ -10,6 +10,7 @@ class TransformHandler {
 public:
     explicit TransformHandler(Ref<Node> target) : m_Target(target) {}
 
+    [[nodiscard]] Ref<Node> target() const { return m_Target; }
     /// As last set; 0 at first.
     [[nodiscard]] float degreeValue() const { return m_DegreeValue; }
     void setDegreeValue(float degree) {

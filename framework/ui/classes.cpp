@@ -5,6 +5,9 @@
 #include "framework/ui/layout/effect_mask.h"
 #include "framework/ui/layout/mesh_effects.h"
 #include "framework/ui/layout/rect_transform_modify.h"
+#include "framework/ui/list/diff_size_list_view.h"
+#include "framework/ui/list/equal_size_list_views.h"
+#include "framework/ui/list/scroll_helpers.h"
 #include "framework/ui/manager/ui_root.h"
 #include "framework/ui/page/sorting_order_observer.h"
 #include "framework/ui/panels/exit_panel.h"
@@ -14,6 +17,7 @@
 #include "framework/ui/panels/msg_box_panel.h"
 #include "framework/ui/panels/tips_panel.h"
 #include "framework/ui/transition/color_fade_transition.h"
+#include "framework/ui/tween/tween_behaviour.h"
 #include "framework/ui/world/follow_target.h"
 #include "framework/ui/world/model_show_3d.h"
 #include "framework/ui/world/world_ui.h"
@@ -54,6 +58,14 @@ void RegisterUIClasses(ClassRegistry& classes) {
     classes.Add<ModelShow3DMgr>("ModelShow3DMgr");
     classes.Add<WorldUIBindPos>("WorldUIBindPos");
     classes.Add<WorldUIBindTransform>("WorldUIBindTransform");
+
+    classes.Add<UGridListView>("UGridListView");
+    classes.Add<UListItemView>("UListItemView");
+    classes.Add<USimpleDiffSizeListView>("USimpleDiffSizeListView");
+    classes.Add<USimpleListView>("USimpleListView");
+    classes.Add<ScrollRectAutoAdjustPosition>("ScrollRectAutoAdjustPosition");
+    classes.Add<ScrollRectProtect>("ScrollRectProtect");
+    classes.Add<PositionTweenBehaviour>("PositionTweenBehaviour");
 }
 
 }  // namespace Torvik

@@ -1,6 +1,7 @@
 #include "game/boot/application_mgr.h"
 
 #include "framework/core/log/log.h"
+#include "framework/sdk/sdk_mgr.h"
 #include "game/boot/game_mgr.h"
 #include "platform/engine/application.h"
 #include "platform/engine/tween/tween.h"
@@ -12,6 +13,7 @@ void ApplicationMgr::InitThirdLibConfig() {
     Application::S().vSyncCount = 0;
     Tweens::SetDefaultEase(Ease::Linear);
     GameMgr::S().Init();
+    SDKMgr::S().Init();
 }
 
 void ApplicationMgr::InitAppEnvironment() {

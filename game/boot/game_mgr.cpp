@@ -1,6 +1,7 @@
 #include "game/boot/game_mgr.h"
 
 #include "framework/core/log/log.h"
+#include "framework/sdk/sdk_event_id.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/boot/gameplay_mgr.h"
 #include "game/boot/modules/ui_data_module.h"
@@ -12,11 +13,13 @@
 namespace Meridel::Game {
 namespace {
 
-constexpr int kStartSignals = 2;
+constexpr int kStartSignals = 3;
 
 }  // namespace
 
-void GameMgr::OnSingletonInit() {}
+void GameMgr::OnSingletonInit() {
+    EventSystem::S().Register(SDKEventID::OnPemissionCallBack, {this, &GameMgr::OnPemissionCallBack});
+}
 
 void GameMgr::InitGameMgr() {
     Log::i("Init[GameMgr]");

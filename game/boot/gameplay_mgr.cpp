@@ -5,6 +5,7 @@
 #include "framework/core/util/random_helper.h"
 #include "framework/res/audio/audio_mgr.h"
 #include "framework/res/audio/sound_button.h"
+#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/table/td_const.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/effects/effect_control.h"
@@ -45,7 +46,13 @@ void GameplayMgr::StartGameplay() {
     ResetCommomAnalysisData();
 }
 
-void GameplayMgr::ResetCommomAnalysisData() {}
+void GameplayMgr::ResetCommomAnalysisData() {
+    const GameData& data = *PlayerInfoMgr::data();
+    m_CommonData->Set("player_level", std::to_string(data.currentLevel));
+    m_CommonData->Set("player_coins", data.strCoins);
+    m_CommonData->Set("player_diamonds", std::to_string(data.diamondCounts));
+    DataAnalysisMgr::S().SetCommonData(m_CommonData);
+}
 
 void GameplayMgr::InitAudio() {
     PlayBGM("BGM", 1);

@@ -1,6 +1,7 @@
 #include "game/panels/upgrade_item.h"
 
 #include "framework/core/event/event_system.h"
+#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/ui/panels/float_message.h"
 #include "game/data/big_int_to_short_helper.h"
 #include "game/data/player_info_mgr.h"
@@ -97,7 +98,9 @@ void UpgradeItem::OnClickUpgrade() {
 void UpgradeItem::Buy(const BigInt& price) const {
     GameData& data = *PlayerInfoMgr::data();
     if (!data.UseCoin(price)) return;
-    if (!Apply(m_Type)) {
+    if (Apply(m_Type)) {
+        DataAnalysisMgr::S().CustomEvent("UpgradeType_" + EnumName(m_Type));
+    } else {
         data.AddCoin(price);
         FloatMessage::S().ShowMsg("You must have 3 cars to merge!");
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/ui_id.h"
 #include "platform/host/prefs.h"
@@ -48,6 +49,7 @@ void TestGuideMgr::OnClickCallback(const TDTestGuideConfig& config) {
     const Action callback = isLast ? std::exchange(m_Callback, nullptr) : m_Callback;
     Prefs::SetInt(KeyOf(config.iD()), TapsOn(config.iD()) + 1);
     callback();
+    if (isLast) DataAnalysisMgr::S().CustomEvent("test_guide", std::to_string(config.iD()));
 }
 
 }  // namespace Meridel::Game

@@ -1,5 +1,6 @@
 #include "game/boot/modules/ui_data_module.h"
 
+#include "framework/sdk/sdk_ui.h"
 #include "framework/ui/manager/ui_data_table.h"
 #include "game/ui_id.h"
 
@@ -39,6 +40,7 @@ void UIDataModule::RegisterAllPanel() {
     Add(EngineUI::GuideHandPanel, "Guide/GuideHandPanel");
     Add(EngineUI::MaskPanel, "Common/MaskPanel", kSingle, kCached);
     Add(EngineUI::ColorFadeTransition, "Common/ColorFadeTransition", kSingle, kCached);
+    Add(SDKUI::AdDisplayer, "Common/AdDisplayer", !kSingle, kCached);
     Add(UIID::GuideButtonClickPanel, "Panels/Guide/GuideButtonClickPanel");
     Add(UIID::MyGuideWordsPanel, "Panels/Guide/MyGuideWordsPanel");
     Add(UIID::GuideWordsPanel, "GamePanel/GuidePanel/GuideWordsPanel");

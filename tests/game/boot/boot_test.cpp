@@ -11,6 +11,7 @@
 #include "game/event_id.h"
 #include "game/scenes/scene_logic_mgr.h"
 #include "platform/engine/screen.h"
+#include "platform/host/stand_in.h"
 #include "tests/support/game_test.h"
 
 namespace Meridel::Game {
@@ -43,6 +44,18 @@ TEST_F(BootTest, GoesFromTheLogoThroughTheLoadingPanelToANewMine) {
     EXPECT_GT(AudioMgr::S().GetBGID(), 0);
     EXPECT_EQ(SoundButton::defaultClickSound(), "Click");
     EXPECT_THAT(m_Log.errors(), IsEmpty());
+}
+
+TEST_F(BootTest, WaitsForThePermissionAnswerAndGoesOnAfterARefusal) {
+    StandIns::ApplyScript(
+        R"({"host": {"permissions": {"*": "denied"}, "calls": {"RequestPermissions": {"delay": 60}}}})");
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return m_Log.Has("OnAllExecuteNodeEnd"); }));
+    RunSeconds(2);
+    EXPECT_TRUE(IsOpen(UIID::LogoPanel));
+    RunSeconds(58);
+    WaitForMine();
+    EXPECT_EQ(m_Log.Count("InitEffectControl"), 1);
 }
 
 TEST_F(BootTest, SavesEveryMinuteAndOnLosingFocusAndOnQuitting) {

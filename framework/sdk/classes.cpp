@@ -1,5 +1,12 @@
 #include "framework/sdk/classes.h"
 
+#include "framework/sdk/analytics/adapters/facebook_data_adapter.h"
+#include "framework/sdk/analytics/adapters/rangers_adapter.h"
+#include "framework/sdk/analytics/adapters/talking_data_adapter.h"
+#include "framework/sdk/analytics/adapters/thinking_data_adapter.h"
+#include "framework/sdk/analytics/adapters/tt_events.h"
+#include "framework/sdk/attribution/appsflyer_data_adapter.h"
+#include "framework/sdk/embed/embed_sdk_adapter.h"
 #include "framework/sdk/config/sdk_config.h"
 
 namespace Torvik {
@@ -10,6 +17,13 @@ void RegisterSDKClasses(ClassRegistry& classes) {
 
 Factory<ISDKAdapter> SDKAdapterClasses() {
     Factory<ISDKAdapter> adapters;
+    adapters.Add<AppsflyerDataAdapter>("Torvik.AppsflyerDataAdapter");
+    adapters.Add<EmbedSDKAdapter>("Torvik.EmbedSDKAdapter");
+    adapters.Add<FacebookDataAdapter>("Torvik.FacebookDataAdapter");
+    adapters.Add<RangersAdapter>("Torvik.RangersAdapter");
+    adapters.Add<TalkingDataAdapter>("Torvik.TalkingDataAdapter");
+    adapters.Add<ThinkingDataAdapter>("Torvik.ThinkingDataAdapter");
+    adapters.Add<TTEvtAdapter>("Torvik.TTEvtAdapter");
     return adapters;
 }
 

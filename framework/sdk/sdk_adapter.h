@@ -43,6 +43,13 @@ private:
     const SDKAdapterConfig* m_AdapterConfig = nullptr;
 };
 
+/// A copy of an adapter's record; one with the defaults if there is none of that class.
+template <class Record>
+Record RecordAs(const SDKAdapterConfig* adapterConfig) {
+    const auto* record = dynamic_cast<const Record*>(adapterConfig);
+    return record ? *record : Record();
+}
+
 /// The adapters that records may name, by full class name. It starts with the list in classes.cpp.
 Factory<ISDKAdapter>& SDKAdapterRegistry();
 

@@ -3,6 +3,8 @@
 #include "framework/core/log/log.h"
 #include "framework/sdk/analytics/data_analysis_define.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
+#include "framework/sdk/embed/embed_sdk_mgr.h"
+#include "platform/vendors/appsflyer/appsflyer.h"
 #include "platform/base/text.h"
 
 namespace Torvik {
@@ -117,6 +119,13 @@ void DataAnalysisMgr::VelmorEvt_PageItemClick(std::string_view pageId, std::stri
                                  {"type", EnumName(clickType)},
                                  {"target", target},
                                  {"source", source}});
+}
+
+void DataAnalysisMgr::VelmorEvt_UserLogin(std::string_view userId, std::string_view type, CommonResultType resultType, std::string_view des) {
+    const Ref<SDKConfig> config = SDKConfig::TryS();
+    if (config && !config->dataAnalysisConfig.embedsdkConfig.enableAF) AppsFlyer::setCustomerUserId(userId);
+    EmbedSDKMgr::S().SetUserAppId(userId);
+    SendVelmorEvt(W_LOG_IN, {{"type", type}, {"description", des}, {"result", NumberOf(resultType)}});
 }
 
 void DataAnalysisMgr::VelmorEvt_UserLogout(std::string_view userId) {

@@ -6,8 +6,8 @@
 #include "framework/sdk/analytics/adapters/thinking_data_adapter.h"
 #include "framework/sdk/analytics/adapters/tt_events.h"
 #include "framework/sdk/attribution/appsflyer_data_adapter.h"
-#include "framework/sdk/embed/embed_sdk_adapter.h"
 #include "framework/sdk/config/sdk_config.h"
+#include "framework/sdk/embed/embed_sdk_adapter.h"
 
 namespace Torvik {
 

@@ -4,8 +4,8 @@
 #include "framework/sdk/analytics/data_analysis_define.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/embed/embed_sdk_mgr.h"
-#include "platform/vendors/appsflyer/appsflyer.h"
 #include "platform/base/text.h"
+#include "platform/vendors/appsflyer/appsflyer.h"
 
 namespace Torvik {
 namespace {
@@ -121,7 +121,8 @@ void DataAnalysisMgr::VelmorEvt_PageItemClick(std::string_view pageId, std::stri
                                  {"source", source}});
 }
 
-void DataAnalysisMgr::VelmorEvt_UserLogin(std::string_view userId, std::string_view type, CommonResultType resultType, std::string_view des) {
+void DataAnalysisMgr::VelmorEvt_UserLogin(std::string_view userId, std::string_view type, CommonResultType resultType,
+                                          std::string_view des) {
     const Ref<SDKConfig> config = SDKConfig::TryS();
     if (config && !config->dataAnalysisConfig.embedsdkConfig.enableAF) AppsFlyer::setCustomerUserId(userId);
     EmbedSDKMgr::S().SetUserAppId(userId);

@@ -14,11 +14,24 @@ using namespace DataAnalysisDefine;
 constexpr std::string_view kDescription = "description";
 
 constexpr std::string_view kWhiteList[] = {
-    AdLTV_OneDay_Top10Percent, AdLTV_OneDay_Top20Percent, AdLTV_OneDay_Top30Percent, AdLTV_OneDay_Top40Percent,
-    AdLTV_OneDay_Top50Percent, FirstDay_LevelEvents_ThirtyPercent, FirstDay_LevelEvents_FortyPercent,
-    FirstDay_LevelEvents_ThirtyFivePercent, FirstDay_RewardVideo_ThirtyPercent, FirstDay_RewardVideo_FortyPercent,
-    FirstDay_RewardVideo_ThirtyFivePercent, FirstDay_withdraw_success, Daily_withdraw_success, W_AD_IMP, af_purchase,
-    af_app_opened, Total_Ads_Revenue_001, DAY1_RETENTION,
+    AdLTV_OneDay_Top10Percent,
+    AdLTV_OneDay_Top20Percent,
+    AdLTV_OneDay_Top30Percent,
+    AdLTV_OneDay_Top40Percent,
+    AdLTV_OneDay_Top50Percent,
+    FirstDay_LevelEvents_ThirtyPercent,
+    FirstDay_LevelEvents_FortyPercent,
+    FirstDay_LevelEvents_ThirtyFivePercent,
+    FirstDay_RewardVideo_ThirtyPercent,
+    FirstDay_RewardVideo_FortyPercent,
+    FirstDay_RewardVideo_ThirtyFivePercent,
+    FirstDay_withdraw_success,
+    Daily_withdraw_success,
+    W_AD_IMP,
+    af_purchase,
+    af_app_opened,
+    Total_Ads_Revenue_001,
+    DAY1_RETENTION,
 };
 
 /// Adds the value and the label, where the parameters have no such entries yet.
@@ -51,7 +64,8 @@ void AppsflyerDataAdapter::CustomEvent(std::string_view eventID, const Value& la
     CustomEventDic(eventID, &parameters);
 }
 
-void AppsflyerDataAdapter::CustomValueEvent(std::string_view eventID, float value, std::string_view label, TextMap* dic) {
+void AppsflyerDataAdapter::CustomValueEvent(std::string_view eventID, float value, std::string_view label,
+                                            TextMap* dic) {
     if (!IsWhiteEvt(eventID)) return;
     TextMap own;
     TextMap& parameters = dic ? *dic : own;
@@ -59,7 +73,8 @@ void AppsflyerDataAdapter::CustomValueEvent(std::string_view eventID, float valu
     AppsFlyer::sendEvent(eventID, parameters);
 }
 
-void AppsflyerDataAdapter::CustomValueEvent(std::string_view eventID, float value, std::string_view label, ValueMap* dic) {
+void AppsflyerDataAdapter::CustomValueEvent(std::string_view eventID, float value, std::string_view label,
+                                            ValueMap* dic) {
     TextMap parameters;
     AddValueAndLabel(parameters, eventID, value, label);
     if (dic) parameters.SetAll(*dic);
@@ -78,7 +93,9 @@ void AppsflyerDataAdapter::CustomEventDic(std::string_view eventId, const ValueM
 }
 
 void AppsflyerDataAdapter::Pay(double cash, double coin) {
-    AppsFlyer::sendEvent(af_purchase, {{AF_SDK_VALUE, Text::FromNumber(cash)}, {"af_content_id", Text::FromNumber(coin)}, {"af_currency", "USD"}});
+    AppsFlyer::sendEvent(
+        af_purchase,
+        {{AF_SDK_VALUE, Text::FromNumber(cash)}, {"af_content_id", Text::FromNumber(coin)}, {"af_currency", "USD"}});
 }
 
 void AppsflyerDataAdapter::AddIgnoreEvent(std::string_view, std::span<const std::string>) {

@@ -19,7 +19,12 @@ public:
     void Init(const Torvik::EmbedSDKConfig& config) override {
         if (!m_Sdk) return;
         // The other services have adapters of their own.
-        m_Sdk->enableDebugMode(config.isDebugMode).enableAppsFlyer(false).enableUmeng(false).enableFacebook(false).enableFireBase(false).init();
+        m_Sdk->enableDebugMode(config.isDebugMode)
+            .enableAppsFlyer(false)
+            .enableUmeng(false)
+            .enableFacebook(false)
+            .enableFireBase(false)
+            .init();
     }
 
     void SetWhitelist(std::span<const std::string> evtNames) override {
@@ -62,7 +67,8 @@ public:
         if (m_Sdk) m_Sdk->reportLogOutFailed(description);
     }
 
-    void ReportUserADReward(std::string_view itemId, std::string_view itemType, std::string_view description, std::string_view value) override {
+    void ReportUserADReward(std::string_view itemId, std::string_view itemType, std::string_view description,
+                            std::string_view value) override {
         if (m_Sdk) m_Sdk->reportUserADReward(itemId, itemType, description, value);
     }
 

@@ -28,7 +28,8 @@ public:
     virtual void ReportLogInFailed(std::string_view /*type*/, std::string_view /*description*/) {}
     virtual void ReportLogOutSuccess(std::string_view /*context*/) {}
     virtual void ReportLogOutFailed(std::string_view /*description*/) {}
-    virtual void ReportUserADReward(std::string_view /*itemId*/, std::string_view /*itemType*/, std::string_view /*description*/, std::string_view /*value*/) {}
+    virtual void ReportUserADReward(std::string_view /*itemId*/, std::string_view /*itemType*/,
+                                    std::string_view /*description*/, std::string_view /*value*/) {}
     /// `eventValues` may be absent.
     virtual void ReportCustomEvent(std::string_view /*eventName*/, const Platform::TextMap* /*eventValues*/) {}
     virtual void SetEventProperty(std::string_view /*key*/, std::string_view /*value*/) {}
@@ -56,13 +57,22 @@ public:
     void SetUserProperty(std::string_view key, std::string_view value) final { target().SetUserProperty(key, value); }
     void SetUserAppId(std::string_view userAppId) final { target().SetUserAppId(userAppId); }
     void ReportSignUpSuccess(std::string_view type) final { target().ReportSignUpSuccess(type); }
-    void ReportSignUpFailed(std::string_view type, std::string_view description) final { target().ReportSignUpFailed(type, description); }
+    void ReportSignUpFailed(std::string_view type, std::string_view description) final {
+        target().ReportSignUpFailed(type, description);
+    }
     void ReportLogInSuccess(std::string_view type) final { target().ReportLogInSuccess(type); }
-    void ReportLogInFailed(std::string_view type, std::string_view description) final { target().ReportLogInFailed(type, description); }
+    void ReportLogInFailed(std::string_view type, std::string_view description) final {
+        target().ReportLogInFailed(type, description);
+    }
     void ReportLogOutSuccess(std::string_view context) final { target().ReportLogOutSuccess(context); }
     void ReportLogOutFailed(std::string_view description) final { target().ReportLogOutFailed(description); }
-    void ReportUserADReward(std::string_view itemId, std::string_view itemType, std::string_view description, std::string_view value) final { target().ReportUserADReward(itemId, itemType, description, value); }
-    void ReportCustomEvent(std::string_view eventName, const Platform::TextMap* eventValues) final { target().ReportCustomEvent(eventName, eventValues); }
+    void ReportUserADReward(std::string_view itemId, std::string_view itemType, std::string_view description,
+                            std::string_view value) final {
+        target().ReportUserADReward(itemId, itemType, description, value);
+    }
+    void ReportCustomEvent(std::string_view eventName, const Platform::TextMap* eventValues) final {
+        target().ReportCustomEvent(eventName, eventValues);
+    }
     void SetEventProperty(std::string_view key, std::string_view value) final { target().SetEventProperty(key, value); }
     void RemoveEventProperty(std::string_view key) final { target().RemoveEventProperty(key); }
 

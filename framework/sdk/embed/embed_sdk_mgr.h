@@ -7,7 +7,8 @@
 
 namespace Torvik {
 
-/// The run's client of the embedded SDK. Before Init, which an offline run never reaches, a call is an error in the log.
+/// The run's client of the embedded SDK. Before Init, which an offline run never reaches, a call is an error in the
+/// log.
 class EmbedSDKMgr final : public TSingleton<EmbedSDKMgr>, public EmbedSDK::Api::ForwardingClient {
 public:
     void Init(const EmbedSDKConfig& config) override { m_Client.emplace().Init(config); }

@@ -72,12 +72,15 @@ void EmbedAnalytics::reportLogOutFailed(std::string_view description) {
     kService.Record("reportLogOutFailed", {{"description", description}});
 }
 
-void EmbedAnalytics::reportUserADReward(std::string_view itemId, std::string_view itemType, std::string_view description, std::string_view value) {
-    kService.Record("reportUserADReward", {{"itemId", itemId}, {"itemType", itemType}, {"description", description}, {"value", value}});
+void EmbedAnalytics::reportUserADReward(std::string_view itemId, std::string_view itemType,
+                                        std::string_view description, std::string_view value) {
+    kService.Record("reportUserADReward",
+                    {{"itemId", itemId}, {"itemType", itemType}, {"description", description}, {"value", value}});
 }
 
 void EmbedAnalytics::reportCustomEvent(std::string_view eventName, const std::optional<ValueMap>& eventValues) {
-    kService.Record("reportCustomEvent", {{"event", eventName}, {"parameters", eventValues ? Value(*eventValues) : Value()}});
+    kService.Record("reportCustomEvent",
+                    {{"event", eventName}, {"parameters", eventValues ? Value(*eventValues) : Value()}});
 }
 
 }  // namespace Platform

@@ -34,7 +34,8 @@ public:
     void reportLogInFailed(std::string_view type, std::string_view description);
     void reportLogOutSuccess();
     void reportLogOutFailed(std::string_view description);
-    void reportUserADReward(std::string_view itemId, std::string_view itemType, std::string_view description, std::string_view value);
+    void reportUserADReward(std::string_view itemId, std::string_view itemType, std::string_view description,
+                            std::string_view value);
     void reportCustomEvent(std::string_view eventName, const std::optional<ValueMap>& eventValues);
 
 private:

@@ -26,7 +26,8 @@ void TrackEventWithLabel(std::string_view eventId, std::string_view label) {
 }
 
 void TrackEventWithParameters(std::string_view eventId, std::string_view label, const ValueMap* parameters) {
-    kService.Record("TrackEventWithParameters", {{"event", eventId}, {"label", label}, {"parameters", parameters ? Value(*parameters) : Value()}});
+    kService.Record("TrackEventWithParameters",
+                    {{"event", eventId}, {"label", label}, {"parameters", parameters ? Value(*parameters) : Value()}});
 }
 
 }  // namespace Platform::TalkingData

@@ -23,20 +23,23 @@ void FacebookDataAdapter::CustomEvent(std::string_view eventID, const Value& lab
     CustomEventDic(eventID, &parameters);
 }
 
-void FacebookDataAdapter::CustomValueEvent(std::string_view eventID, float value, std::string_view label, TextMap* dic) {
+void FacebookDataAdapter::CustomValueEvent(std::string_view eventID, float value, std::string_view label,
+                                           TextMap* dic) {
     if (!FB::IsInitialized()) return;
     ValueMap parameters;
     if (!label.empty()) parameters.Set(kDescription, label);
     if (dic) {
         for (const auto& [key, text] : dic->values()) {
-            if (parameters.Contains(key)) throw std::invalid_argument(key + " is given twice for " + std::string(eventID));
+            if (parameters.Contains(key))
+                throw std::invalid_argument(key + " is given twice for " + std::string(eventID));
             parameters.Set(key, text);
         }
     }
     FB::LogAppEvent(eventID, value, parameters);
 }
 
-void FacebookDataAdapter::CustomValueEvent(std::string_view eventID, float value, std::string_view label, ValueMap* dic) {
+void FacebookDataAdapter::CustomValueEvent(std::string_view eventID, float value, std::string_view label,
+                                           ValueMap* dic) {
     if (!FB::IsInitialized()) return;
     ValueMap own;
     ValueMap& parameters = dic ? *dic : own;

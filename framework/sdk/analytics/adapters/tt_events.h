@@ -43,7 +43,9 @@ public:
     void FetchABConfs(OnEvent callback) { RegisterABFetchCallback(std::move(callback)); }
     void FetchABConfs() {}
     /// Always the default, on this platform.
-    [[nodiscard]] std::string GetLibraConf(std::string_view /*key*/, std::string defaultVal) const { return defaultVal; }
+    [[nodiscard]] std::string GetLibraConf(std::string_view /*key*/, std::string defaultVal) const {
+        return defaultVal;
+    }
 };
 
 }  // namespace Torvik

@@ -3,8 +3,8 @@
 #include "framework/core/log/log.h"
 #include "framework/core/threads/thread_mgr.h"
 #include "framework/core/time/timer.h"
-#include "@HUB@"
-#include "@DEFINE@"
+#include "framework/sdk/analytics/data_analysis_mgr.h"
+#include "framework/sdk/analytics/data_analysis_define.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik {

@@ -7,9 +7,9 @@
 #include "framework/core/event/event_system.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
-#include "@HUB@"
-#include "@DEFINE@"
-#include "@EVENTS@"
+#include "framework/sdk/analytics/data_analysis_mgr.h"
+#include "framework/sdk/analytics/data_analysis_define.h"
+#include "framework/sdk/sdk_event_id.h"
 #include "platform/base/json_fields.h"
 #include "platform/host/runtime_platform.h"
 

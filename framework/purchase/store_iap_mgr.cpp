@@ -1,9 +1,9 @@
 #include "framework/purchase/store_iap_mgr.h"
 
 #include "framework/core/event/event_system.h"
-#include "@HUB@"
-#include "@DEFINE@"
-#include "@EVENTS@"
+#include "framework/sdk/analytics/data_analysis_mgr.h"
+#include "framework/sdk/analytics/data_analysis_define.h"
+#include "framework/sdk/sdk_event_id.h"
 
 namespace Torvik {
 

@@ -3,8 +3,8 @@
 #include "framework/core/log/log.h"
 #include "framework/core/threads/thread_mgr.h"
 #include "framework/core/time/timer.h"
-#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/analytics/data_analysis_define.h"
+#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik {
@@ -24,8 +24,9 @@ void AbstractStoreMgr::Init() {
 
     Store::ConfigurationBuilder builder;
     for (const TDPurchase& row : TDPurchaseTable::dataList()) {
-        builder.AddProduct(row.id(), static_cast<Store::ProductType>(row.productType()),
-                           {{Store::AppStore::GooglePlay, row.androidKey()}, {Store::AppStore::AppleAppStore, row.iOSKey()}});
+        builder.AddProduct(
+            row.id(), static_cast<Store::ProductType>(row.productType()),
+            {{Store::AppStore::GooglePlay, row.androidKey()}, {Store::AppStore::AppleAppStore, row.iOSKey()}});
     }
     Store::Initialize(m_Self, *this, builder);
 }
@@ -55,7 +56,8 @@ void AbstractStoreMgr::LogReady() {
     Log::i("The purchase manager is ready.");
 }
 
-void AbstractStoreMgr::Connect(std::shared_ptr<Store::IStoreController> controller, const Store::Extensions& extensions) {
+void AbstractStoreMgr::Connect(std::shared_ptr<Store::IStoreController> controller,
+                               const Store::Extensions& extensions) {
     m_Controller = std::move(controller);
     m_GooglePlayStoreExtensions = extensions.googlePlay;
     m_AppleExtensions = extensions.apple;

@@ -7,8 +7,8 @@
 #include "framework/core/event/event_system.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
-#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/analytics/data_analysis_define.h"
+#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/sdk_event_id.h"
 #include "platform/base/json_fields.h"
 #include "platform/host/runtime_platform.h"
@@ -86,7 +86,8 @@ bool PurchaseMgr::checkIfProductIsAvailableForSubscriptionManager(std::string_vi
     return store == "AppleAppStore" || store == "AmazonApps" || store == "MacAppStore";
 }
 
-void PurchaseMgr::OnInitialized(std::shared_ptr<Store::IStoreController> controller, const Store::Extensions& extensions) {
+void PurchaseMgr::OnInitialized(std::shared_ptr<Store::IStoreController> controller,
+                                const Store::Extensions& extensions) {
     Log::i("purchase OnInitialized");
     Connect(std::move(controller), extensions);
     m_AppleExtensions->RegisterPurchaseDeferredListener(&OnDeferred);
@@ -168,10 +169,13 @@ void PurchaseMgr::LoadSubscription(const Store::Product& product) {
 
 const Store::SubscriptionInfo* PurchaseMgr::RecordSubscription(const Store::Product& product) {
     if (!checkIfProductIsAvailableForSubscriptionManager(product.receipt)) {
-        Log::i("This product is not available for SubscriptionManager class, only products that are purchase by 1.19+ SDK can use this class.");
+        Log::i(
+            "This product is not available for SubscriptionManager class, only products that are purchase by 1.19+ SDK "
+            "can use this class.");
         return nullptr;
     }
-    const Store::SubscriptionInfo info(product, m_AppleExtensions->GetIntroductoryPriceDictionary()[product.definition.storeSpecificId]);
+    const Store::SubscriptionInfo info(
+        product, m_AppleExtensions->GetIntroductoryPriceDictionary()[product.definition.storeSpecificId]);
     return &m_SubscriptionManagerDic.insert_or_assign(info.productId, info).first->second;
 }
 

@@ -30,7 +30,8 @@ public:
     /// Whether a receipt says enough for subscription information. One that is malformed does not.
     static bool checkIfProductIsAvailableForSubscriptionManager(std::string_view receipt);
 
-    void OnInitialized(std::shared_ptr<Store::IStoreController> controller, const Store::Extensions& extensions) override;
+    void OnInitialized(std::shared_ptr<Store::IStoreController> controller,
+                       const Store::Extensions& extensions) override;
     void OnInitializeFailed(Store::InitializationFailureReason error) override;
     void OnPurchaseFailed(const Store::Product& product, Store::PurchaseFailureReason reason) override;
 

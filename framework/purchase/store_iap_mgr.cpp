@@ -1,13 +1,14 @@
 #include "framework/purchase/store_iap_mgr.h"
 
 #include "framework/core/event/event_system.h"
-#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/analytics/data_analysis_define.h"
+#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/sdk_event_id.h"
 
 namespace Torvik {
 
-void StoreIapMgr::OnInitialized(std::shared_ptr<Store::IStoreController> controller, const Store::Extensions& extensions) {
+void StoreIapMgr::OnInitialized(std::shared_ptr<Store::IStoreController> controller,
+                                const Store::Extensions& extensions) {
     Connect(std::move(controller), extensions);
     EventSystem::S().Send(SDKEventID::OnPurchaseInitSuccess);
 }

@@ -20,7 +20,8 @@ public:
     /// It asks no store, and says so.
     bool Restore(const Delegate<void(bool)>& /*callback*/) const { return false; }
 
-    void OnInitialized(std::shared_ptr<Store::IStoreController> controller, const Store::Extensions& extensions) override;
+    void OnInitialized(std::shared_ptr<Store::IStoreController> controller,
+                       const Store::Extensions& extensions) override;
     void OnPurchaseFailed(const Store::Product& product, Store::PurchaseFailureReason reason) override;
 
 private:

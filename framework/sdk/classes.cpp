@@ -8,11 +8,17 @@
 #include "framework/sdk/attribution/appsflyer_data_adapter.h"
 #include "framework/sdk/config/sdk_config.h"
 #include "framework/sdk/embed/embed_sdk_adapter.h"
+#include "framework/sdk/device/capture_helper.h"
+#include "framework/sdk/social/rate_panel.h"
+#include "framework/sdk/social/share_hide_componment.h"
 
 namespace Torvik {
 
 void RegisterSDKClasses(ClassRegistry& classes) {
     classes.Add<SDKConfig>("SDKConfig");
+    classes.Add<CaptureHelperTester>("CaptureHelperTester");
+    classes.Add<RatePanel>("RatePanel");
+    classes.Add<ShareHideComponment>("ShareHideComponment");
 }
 
 Factory<ISDKAdapter> SDKAdapterClasses() {

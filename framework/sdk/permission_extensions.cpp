@@ -1,10 +1,12 @@
 #include "framework/sdk/permission_extensions.h"
 
+#include "framework/sdk/device/android_permission_define.h"
+
 namespace Torvik::CustomExtensions {
 
 std::vector<std::string> SensitivePermissions() {
-    return {"android.permission.READ_PHONE_STATE", "android.permission.WRITE_EXTERNAL_STORAGE",
-            "android.permission.ACCESS_COARSE_LOCATION"};
+    using namespace AndroidPermissionDefine;
+    return {std::string(READ_PHONE_STATE), std::string(WRITE_EXTERNAL_STORAGE), std::string(ACCESS_COARSE_LOCATION)};
 }
 
 bool IsPermissionGranted(std::string_view permission) {

@@ -3,11 +3,13 @@
 #include "framework/core/event/event_system.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
+#include "framework/sdk/account/account_mgr.h"
 #include "framework/sdk/ads_link.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/config/sdk_config.h"
 #include "framework/sdk/firebase/firebase_mgr.h"
 #include "framework/sdk/permission_extensions.h"
+#include "framework/sdk/social/social_mgr.h"
 #include "platform/base/main_thread.h"
 #include "platform/host/host.h"
 
@@ -45,6 +47,7 @@ void SDKMgr::CheckPermission() {
 
 void SDKMgr::InitSDKAfterRequestPermission() {
     if (m_NetEnvirMgrsInited) return;
+    if (!m_PermissionChecked) AccountMgr::S().Init();
     if (Host::isNetworkReachable()) InitNetEnvirMgrs();
 
     if (std::exchange(m_PermissionChecked, true)) return;
@@ -56,6 +59,7 @@ void SDKMgr::InitNetEnvirMgrs() {
     if (!SDKConfig::TryS()) return;
     // The game is waiting for the permission event, which no failing service may keep from it.
     ERunner::Run([] { DataAnalysisMgr::S().InitSupplement(); });
+    ERunner::Run([] { SocialMgr::S().Init(); });
     ERunner::Run(AdsLink::S().init);
     m_NetEnvirMgrsInited = true;
     Log::i("Init[SDKMgr] After Permission : NetEnvirMgrsInited");

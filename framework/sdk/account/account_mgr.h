@@ -14,12 +14,18 @@ public:
 
     [[nodiscard]] std::string GetOpenUdid() const override { return HasAdapter() ? m_Adapter->GetOpenUdid() : ""; }
     [[nodiscard]] int GetSystemVersion() const override { return HasAdapter() ? m_Adapter->GetSystemVersion() : 0; }
-    [[nodiscard]] std::optional<std::string> Encrypt(std::string_view json) const override { return HasAdapter() ? m_Adapter->Encrypt(json) : std::nullopt; }
-    [[nodiscard]] std::optional<std::string> Decrypt(std::string_view data) const override { return HasAdapter() ? m_Adapter->Decrypt(data) : std::nullopt; }
+    [[nodiscard]] std::optional<std::string> Encrypt(std::string_view json) const override {
+        return HasAdapter() ? m_Adapter->Encrypt(json) : std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::string> Decrypt(std::string_view data) const override {
+        return HasAdapter() ? m_Adapter->Decrypt(data) : std::nullopt;
+    }
 
     // The manager is no adapter of its own.
     [[nodiscard]] int GetPriorityScore() const override { throw NotImplementedError("GetPriorityScore"); }
-    bool InitWithConfig(const SDKConfig&, const SDKAdapterConfig*) override { throw NotImplementedError("InitWithConfig"); }
+    bool InitWithConfig(const SDKConfig&, const SDKAdapterConfig*) override {
+        throw NotImplementedError("InitWithConfig");
+    }
 
 private:
     /// Logs the error if not.

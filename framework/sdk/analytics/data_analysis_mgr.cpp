@@ -3,9 +3,9 @@
 #include "framework/core/event/event_system.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
+#include "framework/sdk/account/account_mgr.h"
 #include "framework/sdk/analytics/data_analysis_define.h"
 #include "framework/ui/manager/ui_mgr.h"
-#include "platform/host/host_activity.h"
 
 namespace Torvik {
 namespace {
@@ -84,7 +84,7 @@ void DataAnalysisMgr::RegisterAdapter(const SDKConfig& config, const SDKAdapterC
 
 void DataAnalysisMgr::SetCommonData(std::shared_ptr<ValueMap> dic) {
     m_DicCommonData = dic ? std::move(dic) : std::make_shared<ValueMap>();
-    if (!m_DicCommonData->Contains(kOpenUdid)) m_DicCommonData->Set(kOpenUdid, HostActivity::GetOpenUdid());
+    if (!m_DicCommonData->Contains(kOpenUdid)) m_DicCommonData->Set(kOpenUdid, AccountMgr::S().GetOpenUdid());
     SetUserData(*m_DicCommonData);
 }
 

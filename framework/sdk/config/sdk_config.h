@@ -50,7 +50,7 @@ struct SocialConfig {
 struct PayAccountConfig {
     void Describe(Fields& fields) { fields("isEnable", isEnable)("app_id", app_id); }
 
-    bool isEnable = false;
+    bool isEnable = true;
     std::string app_id;
 };
 

@@ -22,7 +22,9 @@ namespace {
 class TemporaryTarget {
 public:
     explicit TemporaryTarget(Camera& camera)
-        : m_Camera(camera), m_Earlier(camera.targetTexture()), m_Target(RenderTexture::GetTemporary(Screen::width(), Screen::height())) {
+        : m_Camera(camera),
+          m_Earlier(camera.targetTexture()),
+          m_Target(RenderTexture::GetTemporary(Screen::width(), Screen::height())) {
         camera.setTargetTexture(m_Target);
     }
     TemporaryTarget(const TemporaryTarget&) = delete;
@@ -83,7 +85,8 @@ Routine Capture(Ref<Camera> camera, bool autoSave, PictureListener listener) {
     listener(picture, path);
 }
 
-Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int width, int height, FileCallback callBack, bool sendEvent) {
+Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int width, int height, FileCallback callBack,
+                             bool sendEvent) {
     CaptureEnd end(sendEvent);
     co_await WaitForEndOfFrame();
 
@@ -94,13 +97,14 @@ Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int wid
 
     std::string path;
     const bool saved = picture && Guarded([&] {
-        path = GetTextureSavePath(prefixName);
-        ReplaceFile(path, picture->EncodeToJPG());
-    });
+                           path = GetTextureSavePath(prefixName);
+                           ReplaceFile(path, picture->EncodeToJPG());
+                       });
     callBack(saved, path);
 }
 
-Routine CaptureAsUITransform(std::string prefixName, Ref<Node> leftBottom, Ref<Node> topRight, FileCallback callBack, bool sendEvent) {
+Routine CaptureAsUITransform(std::string prefixName, Ref<Node> leftBottom, Ref<Node> topRight, FileCallback callBack,
+                             bool sendEvent) {
     Vector3 corner{};
     Vector3 size{};
     const bool located = Guarded([&] {
@@ -111,7 +115,8 @@ Routine CaptureAsUITransform(std::string prefixName, Ref<Node> leftBottom, Ref<N
     if (!located) co_return callBack(false, {});
 
     if (sendEvent) Guarded([] { EventSystem::S().Send(EngineEventID::OnShareCaptureBegin); });
-    co_await CaptureScreenTexture(std::move(prefixName), SaturatingCast(corner.x), SaturatingCast(corner.y), SaturatingCast(size.x), SaturatingCast(size.y), std::move(callBack), sendEvent);
+    co_await CaptureScreenTexture(std::move(prefixName), SaturatingCast(corner.x), SaturatingCast(corner.y),
+                                  SaturatingCast(size.x), SaturatingCast(size.y), std::move(callBack), sendEvent);
 }
 
 std::string GetTextureSavePath(const Camera& camera) {
@@ -119,17 +124,19 @@ std::string GetTextureSavePath(const Camera& camera) {
 }
 
 std::string GetTextureSavePath(std::string_view prefixName) {
-    return Format("{0}{1}.jpg", persistentDataPath4Capture(), StringHash(std::string(prefixName) + Host::appIdentifier()));
+    return Format("{0}{1}.jpg", persistentDataPath4Capture(),
+                  StringHash(std::string(prefixName) + Host::appIdentifier()));
 }
 
 std::string persistentDataPath4Capture() {
-    return FilePath::GetPersistentPath("Capture");
+    return FilePath::GetPersistentPath("Capture/");
 }
 
 }  // namespace CaptureHelper
 
 void CaptureHelperTester::Awake() {
-    StartRoutine(CaptureHelper::Capture(UIMgr::S().uiRoot()->uiCamera(), false, {this, &CaptureHelperTester::OnCaptureFinish}));
+    StartRoutine(
+        CaptureHelper::Capture(UIMgr::S().uiRoot()->uiCamera(), false, {this, &CaptureHelperTester::OnCaptureFinish}));
 }
 
 }  // namespace Torvik

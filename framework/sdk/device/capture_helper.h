@@ -20,9 +20,11 @@ using FileCallback = Delegate<void(bool saved, const std::string& path)>;
 Routine Capture(Ref<Camera> camera, bool autoSave, PictureListener listener);
 /// Writes an area of the screen as a JPEG file. With `sendEvent`, OnShareCaptureEnd is sent once the pixels have been
 /// read, and also if that fails or the routine is stopped.
-Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int width, int height, FileCallback callBack, bool sendEvent);
+Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int width, int height, FileCallback callBack,
+                             bool sendEvent);
 /// The same for the area between two points of the UI, after OnShareCaptureBegin.
-Routine CaptureAsUITransform(std::string prefixName, Ref<Node> leftBottom, Ref<Node> topRight, FileCallback callBack, bool sendEvent);
+Routine CaptureAsUITransform(std::string prefixName, Ref<Node> leftBottom, Ref<Node> topRight, FileCallback callBack,
+                             bool sendEvent);
 
 /// Another for each frame.
 std::string GetTextureSavePath(const Camera& camera);

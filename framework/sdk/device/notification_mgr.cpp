@@ -27,25 +27,32 @@ void NotificationMgr::Init() {
     Notifications::RegisterChannel({kChannelId, "GP", "Generic notifications", Notifications::Importance::High});
 }
 
-void NotificationMgr::SendNotification(std::string_view title, std::string_view message, int hour, bool isRepeatDay, int repeatInteralMinute) {
+void NotificationMgr::SendNotification(std::string_view title, std::string_view message, int hour, bool isRepeatDay,
+                                       int repeatInteralMinute) {
     const DateTime now = Clock::now();
-    SendNotification(title, message, DateTime(now.year(), now.month(), now.day(), hour), isRepeatDay, repeatInteralMinute);
+    SendNotification(title, message, DateTime(now.year(), now.month(), now.day(), hour), isRepeatDay,
+                     repeatInteralMinute);
 }
 
-void NotificationMgr::SendNotification(std::string_view title, std::string_view message, DateTime dateTime, bool isRepeatDay, int repeatMinute) {
+void NotificationMgr::SendNotification(std::string_view title, std::string_view message, DateTime dateTime,
+                                       bool isRepeatDay, int repeatMinute) {
     const DateTime fireTime = dateTime < Clock::now() ? dateTime.AddDays(1) : dateTime;
     SendNotification(title, message, fireTime, isRepeatDay, TimeSpan::FromMinutes(repeatMinute), {});
 }
 
-void NotificationMgr::SendNotification(TimeSpan delay, std::string_view title, std::string_view message, Color, bool, bool, bool, std::string_view, std::string_view) {
+void NotificationMgr::SendNotification(TimeSpan delay, std::string_view title, std::string_view message, Color, bool,
+                                       bool, bool, std::string_view, std::string_view) {
     SendNotification(title, message, Clock::now() + delay, false, TimeSpan(), {});
 }
 
-void NotificationMgr::SendRepeatingNotification(TimeSpan delay, TimeSpan timeout, std::string_view title, std::string_view message, Color, bool, bool, bool, std::string_view, std::string_view, std::string_view) {
+void NotificationMgr::SendRepeatingNotification(TimeSpan delay, TimeSpan timeout, std::string_view title,
+                                                std::string_view message, Color, bool, bool, bool, std::string_view,
+                                                std::string_view, std::string_view) {
     SendNotification(title, message, Clock::now() + delay, true, timeout, {});
 }
 
-void NotificationMgr::SendNotification(std::string_view title, std::string_view text, DateTime date, bool isrepeat, TimeSpan span, std::string_view smallIcon) {
+void NotificationMgr::SendNotification(std::string_view title, std::string_view text, DateTime date, bool isrepeat,
+                                       TimeSpan span, std::string_view smallIcon) {
     const std::optional<TimeSpan> interval = isrepeat ? std::optional(span) : std::nullopt;
     Notifications::Send({std::string(title), std::string(text), date, interval, std::string(smallIcon)}, kChannelId);
 }

@@ -8,7 +8,9 @@
 namespace Torvik {
 
 SignSystem::SignState::SignState(const std::string& name, int maxSignIndex)
-    : m_LastSignDayIndexKey("signindex_key_" + name + "_1298"), m_LastSignDayKey("sign_key_" + name + "_1298"), m_MaxSignIndex(maxSignIndex) {
+    : m_LastSignDayIndexKey("signindex_key_" + name + "_1298"),
+      m_LastSignDayKey("sign_key_" + name + "_1298"),
+      m_MaxSignIndex(maxSignIndex) {
     Load();
 }
 

@@ -14,7 +14,8 @@ void RatePanel::Describe(Fields& fields) {
 void RatePanel::OnUIInit() {
     AbstractAnimPanel::OnUIInit();
     m_RateButton->onClick.Add({this, [this] { Answer(true); }});
-    for (const Ref<Button>& refusal : {m_LaterButton, m_CloseButton}) refusal->onClick.Add({this, [this] { Answer(false); }});
+    for (const Ref<Button>& refusal : {m_LaterButton, m_CloseButton})
+        refusal->onClick.Add({this, [this] { Answer(false); }});
 }
 
 void RatePanel::OnOpen() {

@@ -30,7 +30,8 @@ void AndroidSocialAdapter::ShareTextWithURL(std::string_view title, std::string_
     Sharing::OpenShareSheet(title, title, WithLink(msg, url));
 }
 
-void AndroidSocialAdapter::ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url, std::string_view package) {
+void AndroidSocialAdapter::ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url,
+                                                     std::string_view package) {
     Sharing::ShareText(title, WithLink(msg, url), package);
 }
 
@@ -76,7 +77,8 @@ void IOSSocialAdapter::ReportScore(std::string_view leaderboard, std::int64_t sc
     const TDSocialAdapter* row = TDSocialAdapterTable::GetData(leaderboard);
     if (!row) return Log::w("Not Find Leaderboard Data:{0}", leaderboard);
     if (row->param1().empty()) return Log::w("Invalid GameCenter leaderboard Config");
-    GameCenter::ReportScore(score, row->param1(), [](bool result) { Log::i("[GameCenter]OnReportScoreEvent:{0}", result); });
+    GameCenter::ReportScore(score, row->param1(),
+                            [](bool result) { Log::i("[GameCenter]OnReportScoreEvent:{0}", result); });
 }
 
 void IOSSocialAdapter::ShowAchievmentsUI() {
@@ -85,7 +87,8 @@ void IOSSocialAdapter::ShowAchievmentsUI() {
 
 void IOSSocialAdapter::ReportAchievementsUI(std::string_view achievementID, double progress) {
     if (!m_GameCenterState) return;
-    GameCenter::ReportProgress(achievementID, progress, [](bool result) { Log::i("[GameCenter]OnReportAchievementsEvent:{0}", result); });
+    GameCenter::ReportProgress(achievementID, progress,
+                               [](bool result) { Log::i("[GameCenter]OnReportAchievementsEvent:{0}", result); });
 }
 
 std::string IOSSocialAdapter::GetMarketDetailPageURL() const {

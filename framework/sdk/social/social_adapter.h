@@ -19,7 +19,8 @@ public:
     virtual void ReportAchievementsUI(std::string_view /*achievementID*/, double /*progress*/) {}
 
     virtual void ShareTextWithURL(std::string_view /*title*/, std::string_view /*msg*/, std::string_view /*url*/) {}
-    virtual void ShareTextWithURLByPackage(std::string_view /*title*/, std::string_view /*msg*/, std::string_view /*url*/, std::string_view /*package*/) {}
+    virtual void ShareTextWithURLByPackage(std::string_view /*title*/, std::string_view /*msg*/,
+                                           std::string_view /*url*/, std::string_view /*package*/) {}
     virtual void OpenMarketRatePage() {}
     virtual void OpenMarketDownloadPage(std::string_view /*identifyer*/) {}
     virtual void ShareImage(std::string_view /*title*/, std::string_view /*path*/) {}
@@ -45,7 +46,8 @@ public:
 class AndroidSocialAdapter final : public AbstractSDKAdapter, public ISocialAdapter {
 public:
     void ShareTextWithURL(std::string_view title, std::string_view msg, std::string_view url) override;
-    void ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url, std::string_view package) override;
+    void ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url,
+                                   std::string_view package) override;
     void OpenMarketRatePage() override;
     void OpenMarketDownloadPage(std::string_view identifyer) override;
     void ShareImage(std::string_view title, std::string_view path) override;

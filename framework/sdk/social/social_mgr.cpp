@@ -61,7 +61,8 @@ void SocialMgr::ShareTextWithURL(std::string_view title, std::string_view msg, s
     OnTextShared();
 }
 
-void SocialMgr::ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url, std::string_view package) {
+void SocialMgr::ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url,
+                                          std::string_view package) {
     if (!HasAdapter()) return;
     m_Adapter->ShareTextWithURLByPackage(title, msg, url, package);
     OnTextShared();
@@ -93,7 +94,8 @@ std::optional<std::string> SocialMgr::GetRandomLanguageConfig(std::string_view p
         const TDSocialAdapter* count = TDSocialAdapterTable::GetData(base + "_Count");
         if (!count) continue;
         const int variant = RandomHelper::Range(0, std::max(Helper::String2Int(count->param1()), 0));
-        if (const TDSocialAdapter* text = TDSocialAdapterTable::GetData(Format("{0}_{1}", base, variant))) return text->param1();
+        if (const TDSocialAdapter* text = TDSocialAdapterTable::GetData(Format("{0}_{1}", base, variant)))
+            return text->param1();
         Log::e("Invalid Count Config For RandomLanguageConfig:{0}", prefix);
         return std::nullopt;
     }

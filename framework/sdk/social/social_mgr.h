@@ -32,12 +32,14 @@ public:
 
     /// Both text shares are counted, and send OnShare2Social.
     void ShareTextWithURL(std::string_view title, std::string_view msg, std::string_view url) override;
-    void ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url, std::string_view package) override;
+    void ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url,
+                                   std::string_view package) override;
     /// OnShareImageFinish follows after 5 seconds of real time.
     void ShareImage(std::string_view title, std::string_view path) override;
     [[nodiscard]] bool supportShare2Social() const override;
     [[nodiscard]] int GetShareTime() const;
-    /// One of the texts "<prefix><language>_<n>" of TDSocialAdapterTable, or of "<prefix>_<n>" if the language has none.
+    /// One of the texts "<prefix><language>_<n>" of TDSocialAdapterTable, or of "<prefix>_<n>" if the language has
+    /// none.
     [[nodiscard]] std::optional<std::string> GetRandomLanguageConfig(std::string_view prefix) const;
 
     /// Also ends the rating prompts.
@@ -60,7 +62,9 @@ public:
 
     // The manager is no adapter of its own.
     [[nodiscard]] int GetPriorityScore() const override { throw NotImplementedError("GetPriorityScore"); }
-    bool InitWithConfig(const SDKConfig&, const SDKAdapterConfig*) override { throw NotImplementedError("InitWithConfig"); }
+    bool InitWithConfig(const SDKConfig&, const SDKAdapterConfig*) override {
+        throw NotImplementedError("InitWithConfig");
+    }
 
 private:
     /// Logs the error if not.

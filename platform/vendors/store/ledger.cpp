@@ -30,7 +30,8 @@ Ledger::Ledger() {
         if (const auto text = ReadFile(LedgerFile())) FromJsonText(*text, m_Payments);
     } catch (const DataError&) {
         m_Payments.clear();
-        LogSink::Write(LogType::Warning, "The store's payments are damaged, and kept as " + MoveAside(LedgerFile()).string());
+        LogSink::Write(LogType::Warning,
+                       "The store's payments are damaged, and kept as " + MoveAside(LedgerFile()).string());
     }
 }
 

@@ -9,7 +9,9 @@
 namespace Platform::Store {
 
 struct Payment {
-    void Describe(Fields& fields) { fields("transaction", transactionID)("product", storeSpecificId)("pending", pending); }
+    void Describe(Fields& fields) {
+        fields("transaction", transactionID)("product", storeSpecificId)("pending", pending);
+    }
 
     std::string transactionID;
     std::string storeSpecificId;

@@ -1,13 +1,13 @@
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/log_sink.h"
 #include "platform/base/run_local.h"
 #include "platform/base/value_json.h"
 #include "platform/host/stand_in.h"
 #include "platform/vendors/store/ledger.h"
 #include "platform/vendors/store/store.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Platform::Store {
 namespace {
@@ -18,12 +18,15 @@ enum class Buyer { Approve, Cancel, Decline, Defer };
 
 EnumMembers MembersOf(Buyer) {
     using enum Buyer;
-    static constexpr EnumMember kMembers[] = {{Approve, "approve"}, {Cancel, "cancel"}, {Decline, "decline"}, {Defer, "defer"}};
+    static constexpr EnumMember kMembers[] = {
+        {Approve, "approve"}, {Cancel, "cancel"}, {Decline, "decline"}, {Defer, "defer"}};
     return kMembers;
 }
 
 struct Listing {
-    void Describe(Fields& fields) { fields("id", id)("price", price)("introductoryPrice", introductoryPrice)("payouts", payouts); }
+    void Describe(Fields& fields) {
+        fields("id", id)("price", price)("introductoryPrice", introductoryPrice)("payouts", payouts);
+    }
 
     std::string id;
     std::string price;
@@ -39,21 +42,26 @@ Ledger& ledger() {
 std::string ReceiptOf(AppStore store, const Payment& payment) {
     const Json trials{{"is_free_trial", false}, {"has_introductory_price_trial", false}};
     const Json purchase{{"productId", payment.storeSpecificId}, {"developerPayload", DumpJson(trials)}};
-    const std::string payload = store == AppStore::GooglePlay ? DumpJson({{"json", DumpJson(purchase)}}) : payment.storeSpecificId;
+    const std::string payload =
+        store == AppStore::GooglePlay ? DumpJson({{"json", DumpJson(purchase)}}) : payment.storeSpecificId;
     return DumpJson({{"Store", EnumName(store)}, {"TransactionID", payment.transactionID}, {"Payload", payload}});
 }
 
 /// One listener's connection to the store. Its products stay in place once it has opened.
-class Connection final : public IStoreController, public IAppleExtensions, public std::enable_shared_from_this<Connection> {
+class Connection final : public IStoreController,
+                         public IAppleExtensions,
+                         public std::enable_shared_from_this<Connection> {
 public:
-    Connection(const Object& owner, IStoreListener& listener, AppStore store) : m_Owner(owner.objectId()), m_Listener(listener), m_Store(store) {}
+    Connection(const Object& owner, IStoreListener& listener, AppStore store)
+        : m_Owner(owner.objectId()), m_Listener(listener), m_Store(store) {}
 
     void Open(const std::vector<ProductDefinition>& definitions) {
         kStore.Record("Initialize", {{"store", m_Store}, {"products", static_cast<int>(definitions.size())}});
         Later("Initialize", [this, definitions](bool succeeded) {
             if (!succeeded) return m_Listener.OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
             Stock(definitions);
-            if (m_Products.empty()) return m_Listener.OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
+            if (m_Products.empty())
+                return m_Listener.OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
 
             const std::shared_ptr<Connection> self = shared_from_this();
             Guarded([&] { m_Listener.OnInitialized(self, {m_Store == AppStore::GooglePlay ? self : nullptr, self}); });
@@ -87,7 +95,8 @@ public:
     }
 
     void ConfirmPendingPurchase(const Product& product) override {
-        if (ledger().Complete(product.transactionID)) kStore.Record("FinishTransaction", {{"product", product.definition.storeSpecificId}});
+        if (ledger().Complete(product.transactionID))
+            kStore.Record("FinishTransaction", {{"product", product.definition.storeSpecificId}});
     }
 
     void RestoreTransactions(Delegate<void(bool)> callback) override {
@@ -100,9 +109,13 @@ public:
         });
     }
 
-    void RegisterPurchaseDeferredListener(Delegate<void(const Product&)> listener) override { m_OnDeferred = std::move(listener); }
+    void RegisterPurchaseDeferredListener(Delegate<void(const Product&)> listener) override {
+        m_OnDeferred = std::move(listener);
+    }
 
-    [[nodiscard]] std::map<std::string, std::string> GetIntroductoryPriceDictionary() const override { return m_IntroductoryPrices; }
+    [[nodiscard]] std::map<std::string, std::string> GetIntroductoryPriceDictionary() const override {
+        return m_IntroductoryPrices;
+    }
 
 private:
     static bool IsKept(const Product& product) { return product.definition.type != ProductType::Consumable; }
@@ -118,7 +131,9 @@ private:
     void ForEachPayment(Visit visit) {
         // A copy, since a visit may complete one.
         for (const Payment& payment : std::vector(ledger().payments())) {
-            const auto product = std::ranges::find_if(m_Products, [&](const Product& each) { return each.definition.storeSpecificId == payment.storeSpecificId; });
+            const auto product = std::ranges::find_if(m_Products, [&](const Product& each) {
+                return each.definition.storeSpecificId == payment.storeSpecificId;
+            });
             if (product != m_Products.end()) visit(*product, payment);
         }
     }
@@ -157,7 +172,8 @@ private:
             if (IsKept(product)) return m_Listener.OnPurchaseFailed(product, DuplicateTransaction);
         }
         Payment payment;
-        if (!Guarded([&] { payment = ledger().Pay(product.definition.storeSpecificId); })) return m_Listener.OnPurchaseFailed(product, Unknown);
+        if (!Guarded([&] { payment = ledger().Pay(product.definition.storeSpecificId); }))
+            return m_Listener.OnPurchaseFailed(product, Unknown);
         Later("ProcessPurchase", [this, &product, payment](bool reported) {
             if (reported) Report(product, payment);
         });
@@ -166,7 +182,8 @@ private:
     void Report(Product& product, const Payment& payment) {
         Attach(product, payment);
         Guarded([&] {
-            if (m_Owner.isAlive() && m_Listener.ProcessPurchase(product) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(product);
+            if (m_Owner.isAlive() && m_Listener.ProcessPurchase(product) == PurchaseProcessingResult::Complete)
+                ConfirmPendingPurchase(product);
         });
     }
 

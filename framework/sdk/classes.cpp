@@ -7,8 +7,8 @@
 #include "framework/sdk/analytics/adapters/tt_events.h"
 #include "framework/sdk/attribution/appsflyer_data_adapter.h"
 #include "framework/sdk/config/sdk_config.h"
-#include "framework/sdk/embed/embed_sdk_adapter.h"
 #include "framework/sdk/device/capture_helper.h"
+#include "framework/sdk/embed/embed_sdk_adapter.h"
 #include "framework/sdk/social/rate_panel.h"
 #include "framework/sdk/social/share_hide_componment.h"
 

@@ -14,6 +14,7 @@ public:
 protected:
     void OnUIInit() override;
     void OnOpen() override;
+    void OnPanelOpen(const Args&) override { OpenDependPanel(EngineUI::MaskPanel, -1, {}); }
     void OnPanelHideComplete() override;
 
 private:

@@ -37,7 +37,8 @@ public:
         for (const auto& line : Lines()) {
             const auto& args = line["args"];
             if (line["service"] != "talkingdata" || !args.contains("event")) continue;
-            events.push_back(TextOf(args["event"]) + (line["call"] == "TrackEventWithLabel" ? " " + TextOf(args["label"]) : ""));
+            events.push_back(TextOf(args["event"]) +
+                             (line["call"] == "TrackEventWithLabel" ? " " + TextOf(args["label"]) : ""));
         }
         return events;
     }
@@ -56,7 +57,8 @@ public:
         Texts all;
         for (const auto& line : Lines()) {
             if (line["service"] != service || !line["args"].contains("event")) continue;
-            std::ranges::replace(all.emplace_back(line["args"].value("parameters", Platform::Json()).dump()), '"', '\'');
+            std::ranges::replace(all.emplace_back(line["args"].value("parameters", Platform::Json()).dump()), '"',
+                                 '\'');
         }
         return all;
     }

@@ -90,8 +90,15 @@ TEST_F(GameWithServices, StartsEveryServiceInOrderAndLeaksNoKey) {
     section.appsflyerConfig.isDebugMode = true;
     BootToMine();
 
-    const Texts order = {"firebase.CheckAndFixDependenciesAsync", "host.RequestPermissions", "thinkingdata.Start",
-        "appsflyer.initSDK", "appsflyer.startSDK", "facebook.Init", "talkingdata.SessionStarted", "rangers.init", "embed.init"};
+    const Texts order = {"firebase.CheckAndFixDependenciesAsync",
+                         "host.RequestPermissions",
+                         "thinkingdata.Start",
+                         "appsflyer.initSDK",
+                         "appsflyer.startSDK",
+                         "facebook.Init",
+                         "talkingdata.SessionStarted",
+                         "rangers.init",
+                         "embed.init"};
     EXPECT_EQ(Among(m_Journal.Calls(), order), order);
     EXPECT_EQ(m_Log.Count("Not Support DataAnalysis:Torvik.FirebaseDataAdapter"), 1);
     EXPECT_THAT(m_Log.errors(), IsEmpty());
@@ -105,8 +112,9 @@ TEST_F(GameWithServices, AnUpgradePassesTheAttributionServiceBy) {
     TapUpgrade(UpgradeType::AddTrain);
 
     EXPECT_EQ(m_Journal.Receivers("UpgradeType_AddTrain"), kEverydayServices);
-    EXPECT_THAT(m_Journal.Parameters("thinkingdata"), ElementsAre(AllOf(HasSubstr("'player_coins':'99"),
-        HasSubstr("'open_udid':'" + Host::deviceId()), HasSubstr("'label':'empty'"))));
+    EXPECT_THAT(m_Journal.Parameters("thinkingdata"),
+                ElementsAre(AllOf(HasSubstr("'player_coins':'99"), HasSubstr("'open_udid':'" + Host::deviceId()),
+                                  HasSubstr("'label':'empty'"))));
 }
 
 TEST_F(GameWithServices, CoinsStayOutOfTheJournalUntilTheNextEvent) {
@@ -136,7 +144,8 @@ TEST_F(GameWithServices, CountsTheFirstRunTheNextDayAndDayForty) {
     EXPECT_THAT(m_Journal.Events(), AllOf(Contains("AppStart coldLa"), Each(Not(StartsWith("Retain")))));
 
     PlayAt(install.AddDays(41));
-    EXPECT_THAT(m_Journal.Events(), IsSupersetOf({"Retain 40", "RetainDaily Retain_30_30", "Login_Count_InDay5 2", "Login_Count_OutDay7"}));
+    EXPECT_THAT(m_Journal.Events(),
+                IsSupersetOf({"Retain 40", "RetainDaily Retain_30_30", "Login_Count_InDay5 2", "Login_Count_OutDay7"}));
     EXPECT_THAT(Among(m_Journal.Events(), retention), IsEmpty());
     EXPECT_THAT(m_Log.errors(), IsEmpty());
 }
@@ -150,7 +159,8 @@ TEST_F(GameWithServices, AnOfflineStartCatchesUpAtTheNextRetry) {
     EXPECT_THAT(m_Journal.Calls(), Each(StartsWith("host.")));
 
     RunSeconds(30);
-    const Texts order = {"host.RequestPermissions", "firebase.CheckAndFixDependenciesAsync", "host.RequestPermissions", "embed.init"};
+    const Texts order = {"host.RequestPermissions", "firebase.CheckAndFixDependenciesAsync", "host.RequestPermissions",
+                         "embed.init"};
     EXPECT_EQ(Among(m_Journal.Calls(), order), order);
     EXPECT_THAT(m_Journal.Events(), Contains("AppStart coldLa"));
     EXPECT_EQ(m_Log.Count("PermissionChecked"), 1);
@@ -158,15 +168,16 @@ TEST_F(GameWithServices, AnOfflineStartCatchesUpAtTheNextRetry) {
 }
 
 TEST_F(GameWithServices, ReachesTheMineWhateverTheAnswers) {
-    for (const char* script : {
-             R"({"host": {"permissions": {"*": "denied"}}})",
-             R"({"host": {"permissions": {"*": "deniedAndDontAskAgain"}}})",
-             R"({"firebase": {"outcome": "fail"}, "appsflyer": {"outcome": "fail"}, "facebook": {"outcome": "fail"}})",
-             R"({"firebase": {"calls": {"FetchAsync": {"outcome": "fail"}}}})",
-             R"({"firebase": {"delay": 0.6}, "appsflyer": {"delay": 0, "conversionData": {"af_status": "Non-organic"}}})",
-             R"({"firebase": {"outcome": "never"}, "appsflyer": {"outcome": "never"}, "facebook": {"outcome": "never"},
+    for (
+        const char* script : {
+            R"({"host": {"permissions": {"*": "denied"}}})",
+            R"({"host": {"permissions": {"*": "deniedAndDontAskAgain"}}})",
+            R"({"firebase": {"outcome": "fail"}, "appsflyer": {"outcome": "fail"}, "facebook": {"outcome": "fail"}})",
+            R"({"firebase": {"calls": {"FetchAsync": {"outcome": "fail"}}}})",
+            R"({"firebase": {"delay": 0.6}, "appsflyer": {"delay": 0, "conversionData": {"af_status": "Non-organic"}}})",
+            R"({"firebase": {"outcome": "never"}, "appsflyer": {"outcome": "never"}, "facebook": {"outcome": "never"},
                  "max": {"outcome": "never"}, "tradplus": {"outcome": "never"}})",
-         }) {
+        }) {
         SCOPED_TRACE(script);
         Restart();
         m_Log.Clear();
@@ -180,7 +191,8 @@ TEST_F(GameWithServices, ReachesTheMineWhateverTheAnswers) {
 class GameWithoutSDKConfig : public GameWithServices {
     void Configure(EngineSetup& setup) override {
         setup.package = m_Folder.path() / "oreloop.obb";
-        std::ofstream(setup.package, std::ios::binary) << Text::Replace(*ReadFile(GamePackage()), "/SDKConfig", "/SDKAbsent");
+        std::ofstream(setup.package, std::ios::binary)
+            << Text::Replace(*ReadFile(GamePackage()), "/SDKConfig", "/SDKAbsent");
     }
 
     TempFolder m_Folder;

@@ -25,8 +25,10 @@ TEST_F(AnalyticsAdapters, EachServiceGetsEventsInItsOwnForm) {
     EXPECT_THAT(m_Journal.Parameters("thinkingdata"),
                 ElementsAre("{'open_udid':'u','n':1,'label':'empty'}", "{'open_udid':'u','n':1,'label':7}",
                             "{'open_udid':'u','n':3,'f':0.5,'d':0.25}", "{'open_udid':'u','n':1}"));
-    EXPECT_THAT(m_Journal.Parameters("facebook"), ElementsAre("{}", "{'fb_description':7}", "{'n':3,'f':0.5,'d':0.25}"));
-    EXPECT_THAT(m_Journal.Parameters("rangers"), ElementsAre("{'null':'null'}", "{'label':7}", "{'n':3,'f':0.5,'d':'0.25'}", "null"));
+    EXPECT_THAT(m_Journal.Parameters("facebook"),
+                ElementsAre("{}", "{'fb_description':7}", "{'n':3,'f':0.5,'d':0.25}"));
+    EXPECT_THAT(m_Journal.Parameters("rangers"),
+                ElementsAre("{'null':'null'}", "{'label':7}", "{'n':3,'f':0.5,'d':'0.25'}", "null"));
     EXPECT_THAT(m_Journal.Events(), ElementsAre("plain", "labelled 7", "map", "none"));
     EXPECT_THAT(m_Journal.Parameters("embed"), IsEmpty());
 }
@@ -76,7 +78,9 @@ TEST_F(AnalyticsAdapters, TheEmbeddedSDKIsCalledOnlyAfterInitAndWhereTheHostHasI
 
     sdk.Init({});
     sdk.SetWhitelist(Texts{"a", "b", "c"});
-    EXPECT_THAT(m_Journal.Calls(), ElementsAre("embed.getInstance", "embed.enableDebugMode", "embed.enableAppsFlyer", "embed.enableUmeng", "embed.enableFacebook", "embed.enableFireBase", "embed.init", "embed.setWhitelist"));
+    EXPECT_THAT(m_Journal.Calls(),
+                ElementsAre("embed.getInstance", "embed.enableDebugMode", "embed.enableAppsFlyer", "embed.enableUmeng",
+                            "embed.enableFacebook", "embed.enableFireBase", "embed.init", "embed.setWhitelist"));
     EXPECT_EQ(RecordedCalls("embed", "setWhitelist").at(0)["names"], "a,b,c");
 
     m_Journal.Skip();

@@ -72,7 +72,8 @@ TEST_F(AnalyticsHub, CountedEventsAreSentOncePerRunInstallOrDay) {
         return m_Journal.Events();
     };
     ColdStart(4);
-    EXPECT_THAT(sendAllTwice(), ElementsAre("run", "run x", "install 0", "installDic", "day x_4", "dayDic", "life_time_minute_5"));
+    EXPECT_THAT(sendAllTwice(),
+                ElementsAre("run", "run x", "install 0", "installDic", "day x_4", "dayDic", "life_time_minute_5"));
     ColdStart(4);
     EXPECT_THAT(sendAllTwice(), ElementsAre("run", "run x"));
     ColdStart(35);
@@ -85,7 +86,8 @@ TEST_F(AnalyticsHub, LoginCountersReportOnTheFollowingDay) {
     EXPECT_THAT(ColdStart(2), Each(Not(StartsWith("Login"))));
     for (int i = 0; i < 4; ++i) ColdStart(2);
     Prefs::SetInt("Login_Daily_Times", 11);
-    EXPECT_THAT(ColdStart(3), ElementsAre("AppStart coldLa", "Retain 3", "RetainDaily Retain_3_3", "Login_Daily_Count5 3", "Login_Daily_Times10 3"));
+    EXPECT_THAT(ColdStart(3), ElementsAre("AppStart coldLa", "Retain 3", "RetainDaily Retain_3_3",
+                                          "Login_Daily_Count5 3", "Login_Daily_Times10 3"));
     EXPECT_THAT(ColdStart(5), ElementsAre(_, _, _, "Login_Count_InDay5 10"));
     EXPECT_THAT(ColdStart(7), SizeIs(3));
 }
@@ -113,7 +115,8 @@ TEST_F(AnalyticsHub, FocusIsAWarmStartAndChecksRetentionOnTheNextDayOnly) {
     Start();
     EXPECT_THAT(returnAfter(0), ElementsAre("AppStart hotLa"));
     EXPECT_THAT(returnAfter(2), ElementsAre("AppStart hotLa"));
-    EXPECT_THAT(returnAfter(-1), ElementsAre("AppStart hotLa", "w_retention 7", "Day1 Retention 7", "day1_retention 7"));
+    EXPECT_THAT(returnAfter(-1),
+                ElementsAre("AppStart hotLa", "w_retention 7", "Day1 Retention 7", "day1_retention 7"));
     EXPECT_EQ(Prefs::GetInt("retention_flag_day1"), 1);
 }
 
@@ -124,7 +127,8 @@ TEST_F(AnalyticsHub, PanelsAreLoggedByTheirType) {
         logger.LogPanelOpen("A", PanelEventLogType::Mix);
         logger.LogPanelClose("B", PanelEventLogType::LifeCircleSingle);
     }
-    EXPECT_THAT(m_Journal.Events(), ElementsAre("w_page_view", "SinglePanelEvent A_open", "PanelEvent A_open", "B_close", "w_page_view", "PanelEvent A_open"));
+    EXPECT_THAT(m_Journal.Events(), ElementsAre("w_page_view", "SinglePanelEvent A_open", "PanelEvent A_open",
+                                                "B_close", "w_page_view", "PanelEvent A_open"));
 }
 
 TEST_F(AnalyticsHub, SchemeEventsCarryTheirOwnParametersOnly) {
@@ -133,7 +137,9 @@ TEST_F(AnalyticsHub, SchemeEventsCarryTheirOwnParametersOnly) {
     hub().VelmorEvt_EndPlay("s", VelmorEvtDefine::GameResultType::fail, 9);
     hub().VelmorEvt_UserLogin("u", "mail", CommonResultType::Success, "d");
     hub().VelmorEvt_UserLogout("u");
-    EXPECT_THAT(m_Journal.Parameters("facebook"), ElementsAre("{'item_id':'s','result':'fail','time':9}", "{'type':'mail','description':'d','result':'1'}", "{'fb_description':{'item_id':'u'}}"));
+    EXPECT_THAT(m_Journal.Parameters("facebook"),
+                ElementsAre("{'item_id':'s','result':'fail','time':9}",
+                            "{'type':'mail','description':'d','result':'1'}", "{'fb_description':{'item_id':'u'}}"));
     EXPECT_THAT(m_Journal.Calls(), IsSupersetOf({"appsflyer.setCustomerUserId", "embed.setUserAppId"}));
 
     m_Journal.Skip();

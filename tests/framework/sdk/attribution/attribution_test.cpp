@@ -20,7 +20,8 @@ TEST_F(Attribution, TheFirstStatusIsKeptForGood) {
     Start(R"({"appsflyer": {"delay": 1.5, "conversionData": {"af_status": " Non-organic "}}})");
     EXPECT_EQ(Prefs::GetString("AppsFlyerAttr"), "non-organic");
     EXPECT_THAT(m_Heard, ElementsAre("OnSDKConfSuccFetched", "OnSDKConfFetched[True]"));
-    EXPECT_THAT(m_Journal.Events(), ElementsAre("AppsFlyerAttribute non-organic", "w_user_segment", "c_appflyer_return_time nonOrganic_1"));
+    EXPECT_THAT(m_Journal.Events(),
+                ElementsAre("AppsFlyerAttribute non-organic", "w_user_segment", "c_appflyer_return_time nonOrganic_1"));
 
     Restart();
     m_Journal.Skip();

@@ -17,7 +17,7 @@ protected:
         AdsLink& ads = AdsLink::S();
         ads.initRemoteInterCd = [this](std::string_view config) { m_Heard.emplace_back(config); };
         ads.setGroupWaitTick = [this](int tick) { m_Heard.push_back(std::to_string(tick)); };
-        ads.initTaichi25 = ads.initGg = [this](const Args& values) { m_Heard.push_back(values.ToText()); };
+        ads.initTaichi25 = ads.initGg = [this](const Platform::Args& values) { m_Heard.push_back(values.ToText()); };
         Listen(SDKEventID::OnFirebaseRemoteFinish);
         StartServices(script);
         return m_Heard;
@@ -26,11 +26,19 @@ protected:
     [[nodiscard]] Texts segmentReceivers() const { return m_Journal.Receivers("w_user_segment"); }
 };
 
-const Texts kDefaults = {"-1|22|-1|-1", "2", "[id=32, id=46, id=65, id=96, id=162]", "[id=14, id=16, id=18, id=1, id=5, id=6]",
-    "-1|22|-1|-1", "2", "OnFirebaseRemoteFinish"};
+const Texts kDefaults = {"-1|22|-1|-1",
+                         "2",
+                         "[id=32, id=46, id=65, id=96, id=162]",
+                         "[id=14, id=16, id=18, id=1, id=5, id=6]",
+                         "-1|22|-1|-1",
+                         "2",
+                         "OnFirebaseRemoteFinish"};
 
 TEST_F(FirebaseServices, FetchedValuesTakeEffectAtTheNextStart) {
-    EXPECT_EQ(HandOvers(R"({"firebase": {"remote": {"Max_TP_test": "7", "Taichi25_Top10Percent": "id=9", "Ecpm_bonus": "b"}}})"), kDefaults);
+    EXPECT_EQ(
+        HandOvers(
+            R"({"firebase": {"remote": {"Max_TP_test": "7", "Taichi25_Top10Percent": "id=9", "Ecpm_bonus": "b"}}})"),
+        kDefaults);
 
     Restart();
     EXPECT_FALSE(FirebaseMgr::S().GetABTest());
@@ -56,11 +64,13 @@ TEST_F(FirebaseServices, WithoutItsDependenciesOnlyRevenueIsSent) {
     FirebaseMgr::S().CustomEventWithStruct("w_ad_imp", {{"a", "b"}});
     FirebaseMgr::S().CustomEventWithTaichi30(1);
     FirebaseMgr::S().CustomEventWithTaichi30Revenue(0.5F, "net", "banner");
-    EXPECT_THAT(m_Journal.Parameters("firebase"), ElementsAre("{'value':0.5,'currency':'USD','adNetwork':'net','adFormat':'banner'}"));
+    EXPECT_THAT(m_Journal.Parameters("firebase"),
+                ElementsAre("{'value':0.5,'currency':'USD','adNetwork':'net','adFormat':'banner'}"));
 }
 
 TEST_F(FirebaseServices, TheSegmentEventWaitsForTheFetchAndTheAttributionAndIsSentOnce) {
-    for (const char* lateOne : {R"({"appsflyer": {"delay": 5}})", R"({"firebase": {"calls": {"FetchAsync": {"delay": 5}}}})"}) {
+    for (const char* lateOne :
+         {R"({"appsflyer": {"delay": 5}})", R"({"firebase": {"calls": {"FetchAsync": {"delay": 5}}}})"}) {
         SCOPED_TRACE(lateOne);
         Prefs::DeleteAll();
         Restart();
@@ -92,7 +102,8 @@ TEST_F(FirebaseServices, NoSegmentEventForAnOrganicInstallOrAfterAFailedFetch) {
 
 TEST_F(FirebaseServices, LogsMessagesButNotTheToken) {
     StartServices(R"({"firebase": {"messagesFrom": ["news"]}})");
-    EXPECT_THAT(m_Log.lines(), IsSupersetOf({"Received a registration token.", "tolv Received a new message from: news"}));
+    EXPECT_THAT(m_Log.lines(),
+                IsSupersetOf({"Received a registration token.", "tolv Received a new message from: news"}));
 }
 
 }  // namespace

@@ -77,8 +77,5 @@ using Callback = Delegate<void(const HttpResponse& response)>;
 /// `done` is called once, on the main thread, on a later frame; not at all if the run ends first.
 HttpTask Send(HttpRequest request, Callback done = {});
 
-/// Trusts the certificates in this file, in place of the system's, for later requests of this run.
-void SetCaFile(const std::filesystem::path& file);
-
 }  // namespace Http
 }  // namespace Platform

@@ -1,7 +1,6 @@
 #include "platform/net/http_transfer.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -15,32 +14,10 @@ constexpr long kMaxRedirects = 10;
 constexpr long kStallSeconds = 60;
 constexpr std::size_t kMaxHeaders = 256;
 
-/// A line break would let the text begin a header, or a request, of its own.
-const std::string& OnOneLine(const std::string& text) {
-    if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
-        throw std::invalid_argument("The request has a control character in its address, method or headers");
-    }
-    return text;
-}
-
-/// This machine itself, and whatever the environment exempts.
-std::string HostsWithoutProxy() {
-    const char* listed = std::getenv("no_proxy");
-    if (!listed) listed = std::getenv("NO_PROXY");
-    const std::string others = listed ? listed : "";
-    return others == "*" ? others : "localhost,127.0.0.0/8,::1," + others;
-}
-
 }  // namespace
 
-HttpTransfer::HttpTransfer(HttpRequest request, Http::Callback done, std::filesystem::path caFile)
-    : m_Request(std::move(request)), m_CaFile(std::move(caFile)), m_Done(std::move(done)) {}
-
-template <class T>
-void HttpTransfer::Set(CURLoption option, T value) {
-    const CURLcode result = curl_easy_setopt(m_Handle.get(), option, value);
-    if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
-}
+HttpTransfer::HttpTransfer(HttpRequest request, Http::Callback done)
+    : m_Request(std::move(request)), m_Done(std::move(done)) {}
 
 template <void (HttpTransfer::*Take)(std::string_view)>
 std::size_t HttpTransfer::Receive(char* data, std::size_t, std::size_t size, void* self) {
@@ -54,14 +31,8 @@ std::size_t HttpTransfer::Receive(char* data, std::size_t, std::size_t size, voi
     }
 }
 
-CURL* HttpTransfer::Start() {
-    m_Handle.reset(curl_easy_init());
+void HttpTransfer::Configure() {
     Set(CURLOPT_URL, OnOneLine(m_Request.url).c_str());
-    Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
-    Set(CURLOPT_NOSIGNAL, 1L);
-    // Otherwise ending a transfer waits for its name look-up, which may take many seconds.
-    Set(CURLOPT_QUICK_EXIT, 1L);
-    if (!m_CaFile.empty()) Set(CURLOPT_CAINFO, m_CaFile.c_str());
     Set(CURLOPT_HEADERFUNCTION, &Receive<&HttpTransfer::TakeHeader>);
     Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Receive<&HttpTransfer::TakeBody>);
@@ -70,7 +41,6 @@ CURL* HttpTransfer::Start() {
     SetHeaders();
     SetLimits();
     if (!m_Request.downloadTo.empty()) m_File.emplace(m_Request.downloadTo);
-    return m_Handle.get();
 }
 
 void HttpTransfer::SetMethod() {
@@ -86,12 +56,9 @@ void HttpTransfer::SetMethod() {
 }
 
 void HttpTransfer::SetHeaders() {
-    const auto add = [this](const std::string& line) {
-        m_Headers.reset(curl_slist_append(m_Headers.release(), OnOneLine(line).c_str()));
-    };
     // To libcurl "Name;" is an empty header, and "Name:" one that it is to leave out.
-    for (const auto& [name, value] : m_Request.headers) add(value.empty() ? name + ';' : name + ": " + value);
-    add("Expect:");
+    for (const auto& [name, value] : m_Request.headers) m_Headers.Add(value.empty() ? name + ';' : name + ": " + value);
+    m_Headers.Add("Expect:");
     Set(CURLOPT_HTTPHEADER, m_Headers.get());
 }
 
@@ -155,7 +122,7 @@ void HttpTransfer::Fail(std::string error) {
 }
 
 void HttpTransfer::Release() {
-    m_Handle.reset();
+    CloseHandle();
     m_File.reset();
 }
 
@@ -166,7 +133,7 @@ void HttpTransfer::Deliver() {
 }
 
 void HttpTransfer::Cancel() {
-    m_Cancelled = true;
+    MarkCancelled();
     m_Outcome = HttpResponse{.error = "The request was cancelled"};
     m_Done = nullptr;
 }

@@ -1,33 +1,25 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
 #include <optional>
 
-#include <curl/curl.h>
-
 #include "platform/base/files.h"
+#include "platform/net/curl_transfer.h"
 #include "platform/net/http_client.h"
 
 namespace Platform {
 
 /// One request on its way through libcurl. Private to the HTTP client.
-class HttpTransfer {
+class HttpTransfer final : public CurlTransfer {
 public:
-    HttpTransfer(HttpRequest request, Http::Callback done, std::filesystem::path caFile);
+    HttpTransfer(HttpRequest request, Http::Callback done);
 
-    // On the client's thread.
-
-    /// Gives the handle that is to be run. Throws for a request that cannot be sent.
-    CURL* Start();
-    /// Settles the response once the handle has stopped running.
-    void Finish(CURLcode result);
-    void Fail(std::string error);
-    [[nodiscard]] bool isCancelled() const { return m_Cancelled; }
+    void Finish(CURLcode result) override;
+    void Fail(std::string error) override;
 
     // On the main thread.
 
-    void Deliver();
+    void Deliver() override;
     void Cancel();
     /// Empty until delivered or cancelled.
     [[nodiscard]] const std::optional<HttpResponse>& outcome() const { return m_Outcome; }
@@ -35,8 +27,7 @@ public:
     [[nodiscard]] float progress() const;
 
 private:
-    template <class T>
-    void Set(CURLoption option, T value);
+    void Configure() override;
     void SetMethod();
     void SetHeaders();
     void SetLimits();
@@ -49,15 +40,12 @@ private:
     void Release();
 
     const HttpRequest m_Request;
-    const std::filesystem::path m_CaFile;
 
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_Headers{nullptr, &curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Handle{nullptr, &curl_easy_cleanup};
+    Lines m_Headers;
     std::optional<FileReplacement> m_File;
     HttpResponse m_Response;
     bool m_HeadersEnded = false;
 
-    std::atomic<bool> m_Cancelled = false;
     std::atomic<std::uint64_t> m_Received = 0;
     std::atomic<std::int64_t> m_Expected = -1;
 

@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/net/addresses.h"
 #include "platform/net/http_client.h"
+#include "platform/net/trust.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/http_server.h"
 
@@ -143,13 +144,13 @@ TEST_F(HttpClientTest, ChecksTheCertificateAndItsNameAndStaysOnTls) {
     secure.On("/down", {.status = 302, .headers = {{"Location", m_Server.url("/")}}});
     EXPECT_NE(Fetch({.url = secure.url("/")}).error, "");
 
-    Http::SetCaFile(certificate.file());
+    Net::SetCaFile(certificate.file());
     EXPECT_EQ(Fetch({.url = secure.url("/")}).body, "safe");
     EXPECT_NE(Fetch({.url = secure.url("/down")}).error, "");
 
     const TestCertificate misnamed("DNS:elsewhere.test");
     const HttpServer impostor(misnamed);
-    Http::SetCaFile(misnamed.file());
+    Net::SetCaFile(misnamed.file());
     EXPECT_NE(Fetch({.url = impostor.url("/")}).error, "");
 }
 

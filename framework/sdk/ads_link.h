@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
+#include "framework/table/table_meta_data.h"
 #include "platform/base/delegate.h"
 #include "platform/base/run_local.h"
 #include "platform/base/value.h"
@@ -23,6 +24,9 @@ struct AdsLink {
     Delegate<void(const Args& thresholds)> initTaichi25;
     /// The three thresholds of levels and the three of rewarded videos, as texts, each from the top 40% to the top 30%.
     Delegate<void(const Args& thresholds)> initGg;
+    /// The table ad_config, and what follows when it has been read anew.
+    Delegate<TDTableMetaData()> adTable;
+    Action reInitAllAdData;
 };
 
 }  // namespace Torvik

@@ -6,11 +6,13 @@
 #include "framework/sdk/analytics/adapters/thinking_data_adapter.h"
 #include "framework/sdk/analytics/adapters/tt_events.h"
 #include "framework/sdk/attribution/appsflyer_data_adapter.h"
+#include "framework/sdk/cloud/cloud_config.h"
 #include "framework/sdk/config/sdk_config.h"
 #include "framework/sdk/device/capture_helper.h"
 #include "framework/sdk/embed/embed_sdk_adapter.h"
 #include "framework/sdk/social/rate_panel.h"
 #include "framework/sdk/social/share_hide_componment.h"
+#include "framework/sdk/mail/mail_config.h"
 
 namespace Torvik {
 
@@ -19,6 +21,8 @@ void RegisterSDKClasses(ClassRegistry& classes) {
     classes.Add<CaptureHelperTester>("CaptureHelperTester");
     classes.Add<RatePanel>("RatePanel");
     classes.Add<ShareHideComponment>("ShareHideComponment");
+    classes.Add<CloudConfig>("CloudConfig");
+    classes.Add<MailConfig>("MailConfig");
 }
 
 Factory<ISDKAdapter> SDKAdapterClasses() {

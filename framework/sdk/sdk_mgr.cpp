@@ -6,6 +6,7 @@
 #include "framework/sdk/account/account_mgr.h"
 #include "framework/sdk/ads_link.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
+#include "framework/sdk/cloud/cloud_mgr.h"
 #include "framework/sdk/config/sdk_config.h"
 #include "framework/sdk/firebase/firebase_mgr.h"
 #include "framework/sdk/permission_extensions.h"
@@ -22,6 +23,7 @@ constexpr double kRetrySeconds = 10;
 
 void SDKMgr::Init() {
     Log::i("Init[SDKMgr]");
+    CloudMgr::ServeLanguageTable();
     if (m_Timer != -1) Timer::S().Cancel(m_Timer);
 
     if (!Host::isNetworkReachable()) {

@@ -76,6 +76,8 @@ private:
         Set(CURLOPT_URL, fmt::format("smtp://{}:{}", OnOneLine(m_Client.host), m_Client.port).c_str());
         Set(CURLOPT_USE_SSL, static_cast<long>(m_Client.enableSsl ? CURLUSESSL_ALL : CURLUSESSL_NONE));
         Set(CURLOPT_TIMEOUT_MS, std::max<long>(SaturatingCast(m_Client.timeout * 1000), 1));
+        // The wait for the answer to QUIT, which follows even a time-out, is bound by this alone.
+        Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(std::clamp(m_Client.timeout, 1.0, 3600.0)));
         // A kept connection would have to be taken leave of at quit.
         Set(CURLOPT_FORBID_REUSE, 1L);
         if (m_Client.userName.empty()) return;

@@ -54,7 +54,7 @@ struct SmtpClient {
     std::string password;
     /// Demands STARTTLS and a trusted certificate before anything else is said.
     bool enableSsl = true;
-    /// Seconds of the system's own time for the whole exchange.
+    /// Seconds of the system's own time for sending, and again for taking leave.
     double timeout = 100;
 };
 

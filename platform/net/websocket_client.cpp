@@ -223,7 +223,8 @@ private:
     void Upgrade() {
         const bool pings = m_Options.pingInterval > 0;
         const auto never = Ws::stream_base::none();
-        m_Stream.set_option(Ws::stream_base::timeout{never, pings ? Seconds(2 * m_Options.pingInterval) : never, pings});
+        m_Stream.set_option(
+            Ws::stream_base::timeout{never, pings ? Seconds(2 * m_Options.pingInterval) : never, pings});
         m_Stream.read_message_max(m_Options.maxMessageBytes);
         m_Stream.auto_fragment(false);
         const std::string host = m_Url.port.empty() ? m_Url.host : m_Url.host + ':' + m_Url.port;

@@ -10,9 +10,9 @@
 #include "framework/sdk/config/sdk_config.h"
 #include "framework/sdk/device/capture_helper.h"
 #include "framework/sdk/embed/embed_sdk_adapter.h"
+#include "framework/sdk/mail/mail_config.h"
 #include "framework/sdk/social/rate_panel.h"
 #include "framework/sdk/social/share_hide_componment.h"
-#include "framework/sdk/mail/mail_config.h"
 
 namespace Torvik {
 

@@ -51,6 +51,18 @@ private:
     std::string m_UnitIDIos;
 };
 
-class TDAdConfigTable : public Table<TDAdConfig> {};
+/// Copies of this table also come from servers, so a text that is no ad table never replaces the rows in use.
+class TDAdConfigTable : public Table<TDAdConfig> {
+public:
+    [[nodiscard]] static TDTableMetaData metaData() { return {&Parse, std::string(TDAdConfig::kTable.fileName)}; }
+    /// Throws for a text that is no ad table. If there are no rows yet, those of the package are taken first.
+    static void Parse(TableBytes fileData);
+    static void Reload(TableBytes fileData) { Parse(fileData); }
+
+    /// As metaData. If the ads section says `isRemote`, it also asks the cloud for its copy.
+    static TDTableMetaData GetAdMetaData();
+    static void OnGetCloudTextSuccess(const std::string& msg);
+    static void OnGetCloudError(const std::string& msg);
+};
 
 }  // namespace Torvik

@@ -1,5 +1,6 @@
 #include "game/boot/application_mgr.h"
 
+#include "framework/ads/connect_ads.h"
 #include "framework/core/log/log.h"
 #include "framework/sdk/sdk_mgr.h"
 #include "game/boot/game_mgr.h"
@@ -13,6 +14,7 @@ void ApplicationMgr::InitThirdLibConfig() {
     Application::S().vSyncCount = 0;
     Tweens::SetDefaultEase(Ease::Linear);
     GameMgr::S().Init();
+    ConnectAdsToServices();
     SDKMgr::S().Init();
 }
 

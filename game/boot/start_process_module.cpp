@@ -1,5 +1,6 @@
 #include "game/boot/start_process_module.h"
 
+#include "framework/ads/ads_mgr.h"
 #include "framework/core/config/app_config.h"
 #include "framework/core/util/random_helper.h"
 #include "framework/res/res_mgr.h"
@@ -42,6 +43,7 @@ class InitModuleNode final : public ExecuteNode {
 public:
     void OnBegin() override {
         Log::i("ExecuteNode:InitModuleNode");
+        AdsMgr::S().InitAllAdData();
         GameMgr& game = GameMgr::S();
         game.AddCom<UIDataModule>();
         game.AddCom<InputModule>();

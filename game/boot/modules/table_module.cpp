@@ -1,5 +1,6 @@
 #include "game/boot/modules/table_module.h"
 
+#include "framework/ads/td_ad_config.h"
 #include "framework/core/actor/abstract_actor.h"
 #include "framework/core/log/log.h"
 #include "framework/guide/td_guide.h"
@@ -26,7 +27,7 @@ void TableModule::OnComAwake() {
 void TableModule::InitPreLoadTableMetaData() {
     TableConfig::S().preLoadTableArray = {
         TDConstTable::metaData(),        TDLanguageTable::GetLanguageMetaData(), TDGuideTable::metaData(),
-        TDGuideStepTable::metaData(),    TDSocialAdapterTable::metaData(),       TDAppConfigTable::metaData(),
+        TDGuideStepTable::metaData(),    TDSocialAdapterTable::metaData(), TDAdConfigTable::metaData(),       TDAppConfigTable::metaData(),
         TDRemoteConfigTable::metaData(), TDTestGuideConfigTable::metaData(),     TDUpgradeConfigTable::metaData(),
     };
 }

@@ -45,14 +45,11 @@ void ApplovinMaxAdsAdapter::OnSdkInitialized() {
 
 std::unique_ptr<PlatformAdsHandler> ApplovinMaxAdsAdapter::CreateHandler(const TDAdConfig& row) {
     switch (row.adType()) {
-        case AdType::Banner:
-            return Initialized(&ApplovinMaxBannerAdsHandler::InitializeBannerAds, row);
+        case AdType::Banner: return Initialized(&ApplovinMaxBannerAdsHandler::InitializeBannerAds, row);
         case AdType::Interstitial:
             return Initialized(&ApplovinMaxInterstitialAdsHandler::InitializeInterstitialAds, row);
-        case AdType::RewardedVideo:
-            return Initialized(&ApplovinMaxRewardedAdsHandler::InitializeRewardedAds, row);
-        default:
-            return nullptr;
+        case AdType::RewardedVideo: return Initialized(&ApplovinMaxRewardedAdsHandler::InitializeRewardedAds, row);
+        default: return nullptr;
     }
 }
 

@@ -94,10 +94,8 @@ void ApplovinMaxFullscreenAdsHandler::Load() {
 
 void ApplovinMaxFullscreenAdsHandler::OnAdEvent(const Event& event) {
     switch (event.step) {
-        case AdStep::Loaded:
-            return OnLoaded(event);
-        case AdStep::LoadFailed:
-            return OnLoadFailed(event);
+        case AdStep::Loaded: return OnLoaded(event);
+        case AdStep::LoadFailed: return OnLoadFailed(event);
         case AdStep::Displayed:
             m_IsClick = false;
             LogAdInfo("Displayed", event);
@@ -106,17 +104,13 @@ void ApplovinMaxFullscreenAdsHandler::OnAdEvent(const Event& event) {
             m_IsClick = true;
             LogAdInfo("Clicked", event);
             return Report("displayed_click");
-        case AdStep::DisplayFailed:
-            return OnDisplayFailed(event);
+        case AdStep::DisplayFailed: return OnDisplayFailed(event);
         case AdStep::RevenuePaid:
             LogAdInfo("RevenuePaid", event);
             return ReportPaidImpression(type(), EventName("imp"), event);
-        case AdStep::Rewarded:
-            return OnReceivedReward(event);
-        case AdStep::Hidden:
-            return OnHidden(event);
-        default:
-            return;
+        case AdStep::Rewarded: return OnReceivedReward(event);
+        case AdStep::Hidden: return OnHidden(event);
+        default: return;
     }
 }
 
@@ -208,16 +202,11 @@ void ApplovinMaxBannerAdsHandler::OnAdEvent(const AdEvent& event) {
         case AdStep::LoadFailed:
             hub.CustomEventDic("ad_load_failed", LoadFailureParameters(Type::Banner, event));
             return hub.CustomEvent("s_ads_banner_load_failed");
-        case AdStep::Clicked:
-            return hub.CustomEvent("s_ads_banner_displayed_click");
-        case AdStep::Expanded:
-            return hub.CustomEvent("s_ads_banner_expanded");
-        case AdStep::Collapsed:
-            return hub.CustomEvent("s_ads_banner_collapsed");
-        case AdStep::RevenuePaid:
-            return ReportPaidImpression(Type::Banner, "s_ads_banner_imp", event);
-        default:
-            return;
+        case AdStep::Clicked: return hub.CustomEvent("s_ads_banner_displayed_click");
+        case AdStep::Expanded: return hub.CustomEvent("s_ads_banner_expanded");
+        case AdStep::Collapsed: return hub.CustomEvent("s_ads_banner_collapsed");
+        case AdStep::RevenuePaid: return ReportPaidImpression(Type::Banner, "s_ads_banner_imp", event);
+        default: return;
     }
 }
 

@@ -61,7 +61,8 @@ void GgMgr::StartTimeRecord() {
     ResetDailyData();
     Timer& timer = Timer::S();
     timer.Cancel(m_GameplayTimer);
-    m_GameplayTimer = timer.Post2Really({this, &GgMgr::OnGameTimeRecord}, Milestones::kDayCheckInterval, Timer::kForever);
+    m_GameplayTimer =
+        timer.Post2Really({this, &GgMgr::OnGameTimeRecord}, Milestones::kDayCheckInterval, Timer::kForever);
     CustomExtensions::CallWithDelay(timer, {this, &GgMgr::UpdateDailyEcpm}, kFirstReportDelay);
 }
 
@@ -97,8 +98,10 @@ void GgMgr::UpdateDailyEcpm() {
     const int day = GetPassDay();
     const std::string revenue = Text::FromNumber(Prefs::GetFloat(kEcpmSumKey) / 1000);
     DataAnalysisMgr& hub = DataAnalysisMgr::S();
-    if (day >= 1 && day <= 7) hub.CustomEventDailySingleDic(DataAnalysisDefine::af_purchase, TextMap{{"purchase", revenue}});
-    if (day >= 1 && day <= 6) hub.CustomEventDailySingleDic(DataAnalysisDefine::af_app_opened, TextMap{{"session", revenue}});
+    if (day >= 1 && day <= 7)
+        hub.CustomEventDailySingleDic(DataAnalysisDefine::af_purchase, TextMap{{"purchase", revenue}});
+    if (day >= 1 && day <= 6)
+        hub.CustomEventDailySingleDic(DataAnalysisDefine::af_app_opened, TextMap{{"session", revenue}});
 }
 
 void GgMgr::UpdateLevelCount(int level) {

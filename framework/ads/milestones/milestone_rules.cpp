@@ -26,7 +26,8 @@ Thresholds::Thresholds(std::span<const std::string> texts) {
 }
 
 std::span<const int> Thresholds::ForPlayer(std::string_view fallback) const {
-    for (const auto code : std::initializer_list<std::string_view>{I18Mgr::S().langugePrefix(), fallback, m_NatvieCountry}) {
+    for (const auto code :
+         std::initializer_list<std::string_view>{I18Mgr::S().langugePrefix(), fallback, m_NatvieCountry}) {
         if (const auto found = m_ByCountry.find(code); found != m_ByCountry.end()) return found->second;
     }
     return {};

@@ -64,14 +64,10 @@ void TradPlusAdsAdapter::OnSdkReady() {
 
 std::unique_ptr<PlatformAdsHandler> TradPlusAdsAdapter::CreateHandler(const TDAdConfig& row) {
     switch (row.adType()) {
-        case AdType::Banner:
-            return Initialized(&TradPlusBannerAdsHandler::InitializeBannerAds, row);
-        case AdType::Interstitial:
-            return Initialized(&TradPlusInterstitialAdsHandler::InitializeInterstitialAds, row);
-        case AdType::RewardedVideo:
-            return Initialized(&TradPlusRewardedAdsHandler::InitializeRewardedAds, row);
-        default:
-            return nullptr;
+        case AdType::Banner: return Initialized(&TradPlusBannerAdsHandler::InitializeBannerAds, row);
+        case AdType::Interstitial: return Initialized(&TradPlusInterstitialAdsHandler::InitializeInterstitialAds, row);
+        case AdType::RewardedVideo: return Initialized(&TradPlusRewardedAdsHandler::InitializeRewardedAds, row);
+        default: return nullptr;
     }
 }
 

@@ -76,11 +76,8 @@ void TradPlusFullscreenAdsHandler::OnAdStep(AdStep step, const TradPlusAdInfo& a
             LogAdInfo("Hidden", ad);
             if (!isRewarded()) CompleteShow(ad);
             return Report("hidden");
-        case AdStep::DisplayFailed:
-            LogAdInfo("Error", ad);
-            return RunFailedCb();
-        default:
-            return;
+        case AdStep::DisplayFailed: LogAdInfo("Error", ad); return RunFailedCb();
+        default: return;
     }
 }
 

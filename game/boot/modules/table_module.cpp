@@ -26,9 +26,10 @@ void TableModule::OnComAwake() {
 
 void TableModule::InitPreLoadTableMetaData() {
     TableConfig::S().preLoadTableArray = {
-        TDConstTable::metaData(),        TDLanguageTable::GetLanguageMetaData(), TDGuideTable::metaData(),
-        TDGuideStepTable::metaData(),    TDSocialAdapterTable::metaData(), TDAdConfigTable::metaData(),       TDAppConfigTable::metaData(),
-        TDRemoteConfigTable::metaData(), TDTestGuideConfigTable::metaData(),     TDUpgradeConfigTable::metaData(),
+        TDConstTable::metaData(),         TDLanguageTable::GetLanguageMetaData(), TDGuideTable::metaData(),
+        TDGuideStepTable::metaData(),     TDSocialAdapterTable::metaData(),       TDAdConfigTable::metaData(),
+        TDAppConfigTable::metaData(),     TDRemoteConfigTable::metaData(),        TDTestGuideConfigTable::metaData(),
+        TDUpgradeConfigTable::metaData(),
     };
 }
 

@@ -27,8 +27,7 @@ ErrorInfo ErrorOf(AdUnits::Failure failure) {
     switch (failure) {
         case AdUnits::Failure::NoFill:
             return {.code = ErrorCode::NoFill, .message = "No network has an ad for this unit"};
-        case AdUnits::Failure::NotReady:
-            return {.code = ErrorCode::FullscreenAdNotReady, .message = "No ad is loaded"};
+        case AdUnits::Failure::NotReady: return {.code = ErrorCode::FullscreenAdNotReady, .message = "No ad is loaded"};
         case AdUnits::Failure::AlreadyShowing:
             return {.code = ErrorCode::FullscreenAdAlreadyShowing, .message = "Another ad is on the screen"};
         case AdUnits::Failure::Broken:
@@ -36,8 +35,7 @@ ErrorInfo ErrorOf(AdUnits::Failure failure) {
                     .message = "The ad could not be shown",
                     .mediatedNetworkErrorCode = 1,
                     .mediatedNetworkErrorMessage = "The creative is broken"};
-        case AdUnits::Failure::None:
-            break;
+        case AdUnits::Failure::None: break;
     }
     return {};
 }

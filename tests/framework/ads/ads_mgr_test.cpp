@@ -79,7 +79,8 @@ TEST_F(AdsTest, CountsQuickTapsOfOneTagAsOne) {
     tapAfter(3.9, "a");
     tapAfter(0, "b");
     tapAfter(0.2, "a");
-    EXPECT_THAT(TakeTrace("_click"), ElementsAre("s_ads_reward_click/a", "s_ads_reward_click/b", "s_ads_reward_click/a"));
+    EXPECT_THAT(TakeTrace("_click"),
+                ElementsAre("s_ads_reward_click/a", "s_ads_reward_click/b", "s_ads_reward_click/a"));
 }
 
 TEST_F(AdsTest, TheFirstOfTheBestReadyBidsWins) {
@@ -134,9 +135,8 @@ TEST_F(AdsTest, TheCoolDownDependsOnTheLevelAndCountsFromTheLastShow) {
     const struct {
         const char* remote;
         std::vector<int> allowedLevels;
-    } cases[] = {{"3|30|10|20", {-1, 11}},      {"3|20|10|30", {-1, 4, 10}}, {"", {-1, 4, 10}},
-                 {"0|30|0|20", {-1}},           {"0.5|45|2.7|10", {-1, 3, 4, 10, 11}},
-                 {"3|x", {-1, 4, 10, 11}}};
+    } cases[] = {{"3|30|10|20", {-1, 11}}, {"3|20|10|30", {-1, 4, 10}},           {"", {-1, 4, 10}},
+                 {"0|30|0|20", {-1}},      {"0.5|45|2.7|10", {-1, 3, 4, 10, 11}}, {"3|x", {-1, 4, 10, 11}}};
     for (const auto& [remote, allowedLevels] : cases) {
         ads().InitRemoteInterCd(remote);
         std::vector levels{-1, 2, 3, 4, 10, 11};
@@ -146,7 +146,8 @@ TEST_F(AdsTest, TheCoolDownDependsOnTheLevelAndCountsFromTheLastShow) {
 }
 
 TEST_F(AdsTest, ADamagedRemoteTableChangesNothing) {
-    const std::string damaged[] = {"", "Not found", "<html>\n<body>\nBusy\n</body>\n", AdTable("A\t2\t1\t0\ta\nB\t2\n")};
+    const std::string damaged[] = {"", "Not found", "<html>\n<body>\nBusy\n</body>\n",
+                                   AdTable("A\t2\t1\t0\ta\nB\t2\n")};
     // Even at a start that finds the download on the disk.
     WriteTable("ad_config", damaged[2]);
     StartAds();

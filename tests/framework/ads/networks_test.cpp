@@ -24,17 +24,21 @@ TEST_F(MaxTest, LoadsAndPlaysARewardedAd) {
 
     ads().PlayRewardAd("gift", OnShown(), OnFailed(), "Reward");
     WatchAd();
-    EXPECT_EQ(TakeTrace(), (Texts{"s_ads_reward_click/gift", "s_ads_reward_ready/gift", "sdk:ShowRewardedAd/unit",
-                                  "s_ads_reward_displayed", "firebase:w_ad_imp", "firebase:Ad_Impression_Revenue",
-                                  "s_ads_reward_imp", "w_ad_imp", "appLovin_sdk_ad_revenue",
-                                  "s_ads_reward_displayed_click", "bus:OnAdECPM/0.05", "callback:shown/clicked",
-                                  "s_ads_reward_success/gift", "s_ads_reward_received", "s_ads_reward_hidden",
-                                  "sdk:LoadRewardedAd/unit", "firebase:w_ad_request", "s_ads_reward_request",
-                                  "firebase:w_ad_fill", "s_ads_reward_fill"}));
+    EXPECT_EQ(TakeTrace(), (Texts{"s_ads_reward_click/gift",   "s_ads_reward_ready/gift",
+                                  "sdk:ShowRewardedAd/unit",   "s_ads_reward_displayed",
+                                  "firebase:w_ad_imp",         "firebase:Ad_Impression_Revenue",
+                                  "s_ads_reward_imp",          "w_ad_imp",
+                                  "appLovin_sdk_ad_revenue",   "s_ads_reward_displayed_click",
+                                  "bus:OnAdECPM/0.05",         "callback:shown/clicked",
+                                  "s_ads_reward_success/gift", "s_ads_reward_received",
+                                  "s_ads_reward_hidden",       "sdk:LoadRewardedAd/unit",
+                                  "firebase:w_ad_request",     "s_ads_reward_request",
+                                  "firebase:w_ad_fill",        "s_ads_reward_fill"}));
     EXPECT_EQ(ParametersOf("firebase:w_ad_fill"),
               R"({"type":"2","m_ecpm":"0.05","sdk_name":"5","m_sdk_name":"4","m_pid":"unit"})");
-    EXPECT_EQ(ParametersOf("w_ad_imp"),
-              R"({"type":"2","ecpm":"0.05","m_ecpm":"0.05","sdk_name":"5","m_sdk_name":"4","pid":"unit","m_pid":"unit"})");
+    EXPECT_EQ(
+        ParametersOf("w_ad_imp"),
+        R"({"type":"2","ecpm":"0.05","m_ecpm":"0.05","sdk_name":"5","m_sdk_name":"4","pid":"unit","m_pid":"unit"})");
     EXPECT_EQ(ParametersOf("appLovin_sdk_ad_revenue"),
               R"({"revenue":"5E-05","countryCode":"US","networkName":"AppLovin","adUnitId":"unit",)"
               R"("adFormat":"REWARDED","placement":""})");
@@ -145,7 +149,8 @@ TEST_F(TradPlusTest, PlaysEachFormat) {
                             "units": {"local-tp-reward": {"click": true}}}})");
     StartAds();
     TakeTrace();
-    EXPECT_EQ(ParametersOf("sdk:RequestRewardedVideo/local-tp-reward"), R"({"unit":"local-tp-reward","autoReload":true})");
+    EXPECT_EQ(ParametersOf("sdk:RequestRewardedVideo/local-tp-reward"),
+              R"({"unit":"local-tp-reward","autoReload":true})");
 
     ads().PlayRewardAd("gift", OnShown(), OnFailed(), "TradPlusReward");
     WatchAd();
@@ -230,7 +235,8 @@ TEST_P(EitherNetworkTest, AShowAnswersOnlyItsOwnCaller) {
 
 TEST_P(EitherNetworkTest, ACallbackThatThrowsDoesNotStopTheUnit) {
     StartAds(fmt::format("Inter\t1\t{}\t0\tunit\n", GetParam()));
-    ads().PlayInterAd("pause", [](bool) { throw std::runtime_error("The caller is broken"); }, -1, "Inter");
+    ads().PlayInterAd(
+        "pause", [](bool) { throw std::runtime_error("The caller is broken"); }, -1, "Inter");
     WatchAd();
     EXPECT_TRUE(m_Log.Has("The caller is broken"));
     EXPECT_EQ(TakeTrace("s_ads_inter_hidden").size(), 1u);

@@ -6,6 +6,7 @@
 #include "framework/res/graphics/mesh_updater.h"
 #include "framework/res/graphics/net_image_view.h"
 #include "framework/res/graphics/sprites_data.h"
+#include "framework/res/memory_mgr.h"
 #include "framework/res/pool/game_object_pool.h"
 #include "framework/res/scene/world_mgr.h"
 
@@ -15,6 +16,7 @@ void RegisterResClasses(ClassRegistry& classes) {
     classes.Add<AsyncSpriteRenderer>("AsyncSpriteRenderer");
     classes.Add<AudioClipData>("AudioClipData");
     classes.Add<ButtonSoundCompo>("ButtonSoundCompo");
+    classes.Add<MemoryMgr>("MemoryMgr");
     classes.Add<MeshHolder>("MeshHolder");
     classes.Add<MeshUpdater>("MeshUpdater");
     classes.Add<NetImageView>("NetImageView");

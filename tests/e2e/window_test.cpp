@@ -61,6 +61,16 @@ TEST_F(WindowTest, ShowsAMeshTextAndParticlesAndTakesAClick) {
     EXPECT_THAT(program.log(), testing::Not(testing::HasSubstr("click 2")));
 }
 
+TEST_F(WindowTest, ShowsTheMemoryReadoutAboveTheLog) {
+    WindowedProgram& program = Start();
+    program.PressKey("d");
+    EXPECT_TRUE(program.WaitForPicture([](const Screenshot& shot) {
+        constexpr int kThinStrokes = 120;
+        return shot.Count(kWhite, {0, 0, 200, 54}, kThinStrokes) > 100 &&
+               shot.Count(0xff0000, {0, 54, 540, 100}, kThinStrokes) > 100 && shot.Shows(kButton, 270, 864);
+    }));
+}
+
 TEST_F(WindowTest, EdgesAreSmoothAndSpritesHaveNoDarkFringe) {
     const Screenshot shot = Start().Capture();
     const Area slantedEdge{120, 210, 80, 60};

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "framework/core/log/debug_logger.h"
+#include "framework/core/log/log.h"
+#include "framework/res/memory_mgr.h"
 #include "platform/base/log_sink.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/rendering.h"
@@ -21,6 +24,13 @@ std::string Hex(Color32 color) {
     return fmt::format("{:02x}{:02x}{:02x}", color.r, color.g, color.b);
 }
 
+void ShowDebugTools() {
+    Torvik::MemoryMgr::S().Init();
+    Torvik::DebugLogger::S().InitDebuggerLog("", false, true);
+    Torvik::Log::e("The train has left the rails.");
+    Torvik::DebugLogger::DumpStack();
+}
+
 }  // namespace
 
 void SceneProbe::Describe(Fields& fields) {
@@ -34,6 +44,7 @@ void SceneProbe::Start() {
 void SceneProbe::Update() {
     if (Input::keyDown(KeyCode::Escape)) StartRoutine(ReportPictures());
     if (Input::keyDown(KeyCode::M)) m_Mask->SetActive(true);
+    if (Input::keyDown(KeyCode::D)) ShowDebugTools();
     if (Input::keyDown(KeyCode::C)) {
         Clipboard::setText("矿石");
         Report("clipboard", Clipboard::text());

@@ -84,6 +84,7 @@ void AppConfig::Describe(Fields& fields) {
     fields("m_KvsServerIp", m_Normal.keyValueStore);
     fields("m_TestKvsServerIp", m_Test.keyValueStore);
     fields("m_AppCode", m_AppCode);
+    fields("m_StoreHomeUrl", m_StoreHomeUrl);
 }
 
 }  // namespace Torvik

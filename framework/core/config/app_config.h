@@ -65,6 +65,8 @@ public:
     [[nodiscard]] bool isCloudCashout() const { return m_IsCloudCashout; }
     [[nodiscard]] bool isCloudLevel() const { return m_IsCloudLevel; }
     [[nodiscard]] const std::string& AppCode() const { return m_AppCode; }
+    /// The app store's home page, which a shared link leads to.
+    [[nodiscard]] const std::string& storeHomeUrl() const { return m_StoreHomeUrl; }
 
     void Describe(Fields& fields) override;
 
@@ -95,6 +97,7 @@ private:
     bool m_IsCloudCashout = false;
     bool m_IsCloudLevel = false;
     std::string m_AppCode;
+    std::string m_StoreHomeUrl;
 };
 
 }  // namespace Torvik

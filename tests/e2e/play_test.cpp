@@ -1,5 +1,8 @@
+#include <set>
+
 #include "tests/e2e/support/windowed_program.h"
 #include "tests/support/game_test.h"
+#include "tests/support/service_journal.h"
 
 namespace Testing {
 namespace {
@@ -92,6 +95,11 @@ TEST_F(PlayTest, ANewGameBootsToTheMineAndEarns) {
 
     QuitAndReadSave();
     EXPECT_GT(progress().GetCoins(), 0);
+
+    std::set<std::string> services;
+    for (const auto& line : ReadJournal(dataFolder())) services.insert(line.at("service").get<std::string>());
+    EXPECT_THAT(services, testing::IsSupersetOf({"firebase", "thinkingdata", "appsflyer", "facebook", "talkingdata",
+                                                 "rangers", "embed"}));
 }
 
 TEST_F(PlayTest, PurchasesBoostsAndSettingsWorkAndOutlastARestart) {

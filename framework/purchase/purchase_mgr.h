@@ -25,6 +25,8 @@ public:
 
     /// Whether the product with that id has a list of payouts.
     [[nodiscard]] bool CheckItemHadCharged(std::string_view key) const;
+    /// By the store's ids.
+    [[nodiscard]] const std::map<std::string, Store::SubscriptionInfo>& SubscriptionManagerDic() const { return m_SubscriptionManagerDic; }
     /// Null unless the row is a subscription that the player has.
     [[nodiscard]] const Store::SubscriptionInfo* GetSubscriptionManager(const TDPurchase& data) const;
     /// Whether a receipt says enough for subscription information. One that is malformed does not.
@@ -48,7 +50,6 @@ private:
     /// Null if the receipt does not say enough.
     const Store::SubscriptionInfo* RecordSubscription(const Store::Product& product);
 
-    /// By the store's ids.
     std::map<std::string, Store::SubscriptionInfo> m_SubscriptionManagerDic;
     std::vector<std::string> m_PurchasedKeysList;
     int m_PurchaseCancelTimer = -1;

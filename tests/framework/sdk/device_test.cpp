@@ -71,7 +71,7 @@ using ClipboardTest = Testing::UITest;
 
 TEST_F(ClipboardTest, CopyingShowsAToast) {
     SystemClipboard::SetText("ore");
-    RunFrames(3);
+    RunSeconds(0.6);
     EXPECT_EQ(SystemClipboard::GetText(), "ore");
     EXPECT_EQ(ui().FindPanel(EngineUI::FloatMessagePanel)->node().GetInChildren<Label>()->text(), "已复制");
 }

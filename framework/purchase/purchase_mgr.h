@@ -26,7 +26,9 @@ public:
     /// Whether the product with that id has a list of payouts.
     [[nodiscard]] bool CheckItemHadCharged(std::string_view key) const;
     /// By the store's ids.
-    [[nodiscard]] const std::map<std::string, Store::SubscriptionInfo>& SubscriptionManagerDic() const { return m_SubscriptionManagerDic; }
+    [[nodiscard]] const std::map<std::string, Store::SubscriptionInfo>& SubscriptionManagerDic() const {
+        return m_SubscriptionManagerDic;
+    }
     /// Null unless the row is a subscription that the player has.
     [[nodiscard]] const Store::SubscriptionInfo* GetSubscriptionManager(const TDPurchase& data) const;
     /// Whether a receipt says enough for subscription information. One that is malformed does not.

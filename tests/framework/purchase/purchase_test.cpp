@@ -74,7 +74,9 @@ TYPED_TEST(BothManagers, EachPaymentIsGrantedReportedAndCompleted) {
     this->OpenShop();
     EXPECT_EQ(this->Row("GemPouch").localPriceString(), "$1.99");
     this->Buy("GemPouch");
-    EXPECT_THAT(Analytics::Take(), ElementsAre("PurchaseRequest/GemPouch+", "Pay/1.99/5", this->kIsSimple ? "PurchaseSuccess/GemPouch+" : "PurchaseSuccess/GemPouch"));
+    EXPECT_THAT(Analytics::Take(),
+                ElementsAre("PurchaseRequest/GemPouch+", "Pay/1.99/5",
+                            this->kIsSimple ? "PurchaseSuccess/GemPouch+" : "PurchaseSuccess/GemPouch"));
     EXPECT_EQ(Prefs::GetInt("PurchaseUserTag"), 1);
 
     for (const char* id : {"GemPouch", "NoAds", "NoAds"}) this->Buy(id);
@@ -248,7 +250,8 @@ TEST_F(PurchaseMgrTest, RestoringGrantsWhatThisInstallationHasNotHad) {
 TEST_F(PurchaseMgrTest, AppleSellsByItsOwnIds) {
     EXPECT_FALSE(PurchaseDefine::NeedRestoreButton());
     StandIns::ApplyScript(R"({"host": {"platform": "IPhone"}})");
-    Script(R"({"products": [{"id": "oreloop.no_ads", "price": "$3", "payouts": []}, {"id": "gem_cart", "price": "$5"}]})");
+    Script(
+        R"({"products": [{"id": "oreloop.no_ads", "price": "$3", "payouts": []}, {"id": "gem_cart", "price": "$5"}]})");
     OpenShop();
     EXPECT_TRUE(PurchaseDefine::NeedRestoreButton());
     EXPECT_TRUE(shop().CheckItemHadCharged("NoAds"));
@@ -282,8 +285,12 @@ TEST_F(PurchaseMgrTest, ASubscriptionIsKnownAtOnceAndAtTheNextStart) {
 }
 
 TEST_F(PurchaseMgrTest, AReceiptThatSaysTooLittleIsNotAvailable) {
-    const auto google = [](const Json& payload) { return Json{{"Store", "GooglePlay"}, {"Payload", payload.dump()}}.dump(); };
-    const auto developer = [&](const char* text) { return google({{"json", Json{{"developerPayload", text}}.dump()}}); };
+    const auto google = [](const Json& payload) {
+        return Json{{"Store", "GooglePlay"}, {"Payload", payload.dump()}}.dump();
+    };
+    const auto developer = [&](const char* text) {
+        return google({{"json", Json{{"developerPayload", text}}.dump()}});
+    };
     const std::pair<std::string, bool> cases[] = {
         {"", false},
         {"[1", false},

@@ -33,15 +33,19 @@ TEST_F(NotificationTest, ATimeThatHasPassedMeansTomorrow) {
         sent.emplace_back(call["fireTime"], call.value("repeatSeconds", 0), call.value("smallIcon", "default"));
         EXPECT_EQ(call["channel"], Testing::RecordedCalls("host", "RegisterNotificationChannel").at(0)["id"]);
     }
-    EXPECT_EQ(sent, (decltype(sent){{"2025-06-16 08:00:00", 0, "default"}, {"2025-06-15 13:00:00", 86400, "default"},
-        {"2025-06-15 12:02:00", 0, "default"}, {"2025-06-15 14:00:00", 90, "default"}, {"2025-07-01 00:00:00", 0, "cart"}}));
+    EXPECT_EQ(sent, (decltype(sent){{"2025-06-16 08:00:00", 0, "default"},
+                                    {"2025-06-15 13:00:00", 86400, "default"},
+                                    {"2025-06-15 12:02:00", 0, "default"},
+                                    {"2025-06-15 14:00:00", 90, "default"},
+                                    {"2025-07-01 00:00:00", 0, "cart"}}));
 }
 
 using SignTest = Testing::EngineTest;
 
 TEST_F(SignTest, TheSlotOnOfferFollowsTheLastRecord) {
-    const std::tuple<const char*, int, int> cases[] = {{"2025-06-14", 2, 3}, {"2025-06-14", 6, 0}, {"2025-06-12", 2, 0},
-        {"2025-06-15", 2, -1}, {"2025-06-20", 2, -1}, {"soon", 2, 0}};
+    const std::tuple<const char*, int, int> cases[] = {{"2025-06-14", 2, 3},  {"2025-06-14", 6, 0},
+                                                       {"2025-06-12", 2, 0},  {"2025-06-15", 2, -1},
+                                                       {"2025-06-20", 2, -1}, {"soon", 2, 0}};
     for (const auto& [day, last, offered] : cases) {
         Prefs::SetString("sign_key_week_1298", day);
         Prefs::SetInt("signindex_key_week_1298", last);
@@ -94,7 +98,9 @@ protected:
     }
 
     void Share(Behaviour& runner, Ref<Node> from, Ref<Node> to) {
-        runner.StartRoutine(CaptureHelper::CaptureAsUITransform("mine", from, to, [this](bool saved, const std::string& path) { m_Results.emplace_back(saved, path); }, true));
+        runner.StartRoutine(CaptureHelper::CaptureAsUITransform(
+            "mine", from, to, [this](bool saved, const std::string& path) { m_Results.emplace_back(saved, path); },
+            true));
         RunFrames(3);
     }
 
@@ -149,7 +155,10 @@ TEST_F(CaptureTest, ACameraGoesBackToItsOwnTarget) {
     const Ref<Camera> camera = ui().uiRoot()->uiCamera();
     for (const bool fails : {false, true}) {
         m_ReadFails = fails;
-        m_Runner->StartRoutine(CaptureHelper::Capture(camera, true, [this](const AssetPtr<Texture>& picture, const std::string& path) { m_Results.emplace_back(picture != nullptr, path); }));
+        m_Runner->StartRoutine(
+            CaptureHelper::Capture(camera, true, [this](const AssetPtr<Texture>& picture, const std::string& path) {
+                m_Results.emplace_back(picture != nullptr, path);
+            }));
         RunFrames(2);
         EXPECT_EQ(camera->targetTexture(), nullptr);
     }

@@ -30,7 +30,9 @@ protected:
 
     static SocialMgr& social() { return SocialMgr::S(); }
     static void Focus(bool focused) { EventSystem::S().Send(EngineEventID::OnApplicationFocusChange, focused); }
-    static void Table(const std::string& rows) { TDSocialAdapterTable::Parse("\t\nstring\tstring\nId\tParam1\n" + rows); }
+    static void Table(const std::string& rows) {
+        TDSocialAdapterTable::Parse("\t\nstring\tstring\nId\tParam1\n" + rows);
+    }
 
     void AnswerPrompt(std::string_view button) {
         RateMgr::S().RequestReview();
@@ -67,7 +69,8 @@ TEST_F(SocialTest, TextsAreCountedAndPicturesFinishOnRealTime) {
     social().OpenMarketDownloadPage("c.d");
 
     EXPECT_EQ(RecordedCalls("host", "startActivity").at(0)["text"], "Look\nlink");
-    EXPECT_EQ(RecordedCalls("host", "shareText").at(0).dump(), R"({"title":"Title","text":"Look\nlink","package":"a.b"})");
+    EXPECT_EQ(RecordedCalls("host", "shareText").at(0).dump(),
+              R"({"title":"Title","text":"Look\nlink","package":"a.b"})");
     EXPECT_EQ(RecordedCalls("host", "sharePicture").at(0)["path"], "mine.jpg");
     EXPECT_EQ(RecordedCalls("host", "OpenURL").at(0)["url"], "market://details?id=c.d");
     EXPECT_THAT(Analytics::Take(), ElementsAre("Share2Social+", "Share2Social+", "Share2Social+", "CrossExt/c.d+"));

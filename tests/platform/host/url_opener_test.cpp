@@ -13,7 +13,8 @@ TEST_F(UrlOpenerTest, OnlyWebAddressesReachTheBrowserAndNoSecretTheJournal) {
     std::vector<std::string> opened;
     UrlOpener::SetBrowser([&](const std::string& url) { opened.push_back(url); });
 
-    for (const char* url : {"", "file:///etc/passwd", "javascript://x", "--help", "/bin/sh", " https://a.test", "https:", "-x https://a.test", "https://a.test/\nb", "ftp://a.test/?token=secret"}) {
+    for (const char* url : {"", "file:///etc/passwd", "javascript://x", "--help", "/bin/sh", " https://a.test",
+                            "https:", "-x https://a.test", "https://a.test/\nb", "ftp://a.test/?token=secret"}) {
         EXPECT_FALSE(UrlOpener::Open(url)) << url;
     }
     const std::string web = "HTTPS://me:secret@a.test/@b;$(c)?token=secret";
@@ -26,7 +27,8 @@ TEST_F(UrlOpenerTest, OnlyWebAddressesReachTheBrowserAndNoSecretTheJournal) {
     EXPECT_THAT(opened, testing::ElementsAre(web));
     std::vector<std::string> recorded;
     for (const Json& call : Testing::RecordedCalls("host", "OpenURL")) recorded.push_back(call["url"]);
-    EXPECT_THAT(recorded, testing::ElementsAre("HTTPS://a.test/@b;$(c)", "market://details?id=a.b", "itms-apps://a.test/app", "http://a.test"));
+    EXPECT_THAT(recorded, testing::ElementsAre("HTTPS://a.test/@b;$(c)", "market://details?id=a.b",
+                                               "itms-apps://a.test/app", "http://a.test"));
     EXPECT_FALSE(m_Log.Has("secret"));
 }
 

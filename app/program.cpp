@@ -17,26 +17,25 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::string_view kFirstScene = "Boots";
 constexpr std::string_view kIcon = "AppIcon";
 
-void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize) {
+void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize, std::string_view firstScene) {
     Engine engine(setup);
     Window window(engine, windowSize);
     if (const auto icon = Resources::Load<Texture>(kIcon)) window.SetIcon(*icon);
-    if (AssetLibrary::S().builtInScenes().Find(kFirstScene)) SceneLoader::Load(kFirstScene);
+    if (AssetLibrary::S().builtInScenes().Find(firstScene)) SceneLoader::Load(firstScene);
     RunMainLoop(window);
 }
 
 }  // namespace
 
-int Main(int argc, char** argv, EngineSetup setup) {
+int Main(int argc, char** argv, EngineSetup setup, std::string_view firstScene) {
     CatchQuitSignals();
     setup.sound = true;
     try {
         if (const std::optional<Options> options = ReadCommandLine(argc, argv)) {
             setup.dataFolder = options->dataFolder ? *options->dataFolder : Host::DefaultDataFolder();
-            Play(setup, options->windowSize);
+            Play(setup, options->windowSize, firstScene);
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -31,6 +31,16 @@
 #include "game/scenes/scene_home.h"
 #include "game/scenes/ui_root_mgr.h"
 #include "game/tips/test_guide_panel.h"
+#include "game/widgets/anim/frame_anim.h"
+#include "game/widgets/anim/idle_anims.h"
+#include "game/widgets/my_mask.h"
+#include "game/widgets/press_and_hold_button.h"
+#include "game/widgets/scalers.h"
+#include "game/widgets/shader_finders.h"
+#include "game/widgets/show_fps.h"
+#include "game/widgets/toggle_button.h"
+#include "game/widgets/ui_base_ctrller.h"
+#include "game/widgets/ui_line_renderer.h"
 
 namespace Meridel::Game {
 
@@ -67,6 +77,25 @@ void RegisterGameClasses(ClassRegistry& classes) {
     classes.Add<CameraCutPiexlWithOutRole>("CameraCutPiexlWithOutRole").Add<CameraEffectBase>("CameraEffectBase");
     classes.Add<ParticleCtrller>("ParticleCtrller").Add<PosRendererSorter>("PosRendererSorter");
     classes.Add<PersistAcrossScenes>("PersistAcrossScenes");
+
+    // Widgets
+    classes.Add<BitmapFontScaling>("BitmapFontScaling");
+    classes.Add<CustomShaderFinder>("CustomShaderFinder");
+    classes.Add<MyMask>("MyMask");
+    classes.Add<PressAndHoldButton>("PressAndHoldButton");
+    classes.Add<ShowFps>("ShowFps");
+    classes.Add<SpineUIShaderFinder>("SpineUIShaderFinder");
+    classes.Add<ToggleButton>("ToggleButton");
+    classes.Add<UIBaseCtrller>("UIBaseCtrller");
+    classes.Add<UIContentScaler>("UIContentScaler");
+    classes.Add<UILineRenderer>("UILineRenderer");
+
+    classes.Add<AnimMoveUp>("AnimMoveUp");
+    classes.Add<ImageFrameAnim>("ImageFrameAnim");
+    classes.Add<RotateSelf>("RotateSelf");
+    classes.Add<SeqAnim>("SeqAnim");
+    classes.Add<SequenceAnim>("SequenceAnim");
+    classes.Add<SpriteRenderFrameAnim>("SpriteRenderFrameAnim");
 }
 
 }  // namespace Meridel::Game

@@ -1,5 +1,10 @@
 #include "framework/ui/classes.h"
 
+#include "framework/ui/anim/auto_disable_behaviour.h"
+#include "framework/ui/anim/fading_anims.h"
+#include "framework/ui/anim/moving_anims.h"
+#include "framework/ui/anim/number_anims.h"
+#include "framework/ui/anim/sprite_anim.h"
 #include "framework/ui/color_config.h"
 #include "framework/ui/layout/adjusters.h"
 #include "framework/ui/layout/effect_mask.h"
@@ -18,6 +23,10 @@
 #include "framework/ui/panels/tips_panel.h"
 #include "framework/ui/transition/color_fade_transition.h"
 #include "framework/ui/tween/tween_behaviour.h"
+#include "framework/ui/widgets/button_helpers.h"
+#include "framework/ui/widgets/popup_menu.h"
+#include "framework/ui/widgets/progress_bars.h"
+#include "framework/ui/widgets/time_label.h"
 #include "framework/ui/world/follow_target.h"
 #include "framework/ui/world/model_show_3d.h"
 #include "framework/ui/world/world_ui.h"
@@ -66,6 +75,28 @@ void RegisterUIClasses(ClassRegistry& classes) {
     classes.Add<ScrollRectAutoAdjustPosition>("ScrollRectAutoAdjustPosition");
     classes.Add<ScrollRectProtect>("ScrollRectProtect");
     classes.Add<PositionTweenBehaviour>("PositionTweenBehaviour");
+
+    classes.Add<CustomPopopMeau>("CustomPopopMeau");
+    classes.Add<PopButton>("PopButton");
+    classes.Add<PopupAction>("PopupAction");
+    classes.Add<PopupMenu>("PopupMenu");
+    classes.Add<ToggleExtend>("ToggleExtend");
+    classes.Add<MultiStepProgressBar>("MultiStepProgressBar");
+    classes.Add<ProgressPositionSetter>("ProgressPositionSetter");
+    classes.Add<StepProgressBar>("StepProgressBar");
+    classes.Add<TimeLabel>("TimeLabel");
+
+    classes.Add<AlphaGradient>("AlphaGradient");
+    classes.Add<AutoDisableBehaviour>("AutoDisableBehaviour");
+    classes.Add<CircleRotateAnim>("CircleRotateAnim");
+    classes.Add<CloudAnim>("CloudAnim");
+    classes.Add<FlipAnim>("FlipAnim");
+    classes.Add<NumberUpdateAnim>("NumberUpdateAnim");
+    classes.Add<RotateForever>("RotateForever");
+    classes.Add<SpriteAnim>("SpriteAnim");
+    classes.Add<StarAnim>("StarAnim");
+    classes.Add<SwitchAnimShaderEffect>("SwitchAnimShaderEffect");
+    classes.Add<TextCountChanger>("TextCountChanger");
 }
 
 }  // namespace Torvik

@@ -4,6 +4,7 @@
 #include "tests/support/asset_holder.h"
 #include "tests/support/probe_panel.h"
 #include "tests/support/scene_probe.h"
+#include "tests/support/widget_gallery.h"
 
 namespace Testing {
 
@@ -15,6 +16,7 @@ Platform::ClassRegistry TestClasses() {
     classes.Add<ProbePage>("ProbePage");
     classes.Add<ProbePanel>("ProbePanel");
     classes.Add<ProbeDialog>("ProbeDialog");
+    classes.Add<WidgetGallery>("WidgetGallery");
     return classes;
 }
 

@@ -32,10 +32,11 @@ public:
     /// The font of every label that names none; null when there is no package to take it from.
     static const AssetPtr<Font>& Default();
 
-    /// Whether glyphs are drawn at the size that is asked for. That is always so here; switching it off only tells
-    /// the behaviours that scale text of a fixed size to treat this font as such.
-    [[nodiscard]] bool dynamic() const { return m_Dynamic; }
-    void setDynamic(bool dynamic) { m_Dynamic = dynamic; }
+    /// The one size at which labels draw it, whatever size they ask for; 0 for a dynamic font, which follows them.
+    [[nodiscard]] int fixedSize() const { return m_FixedSize; }
+    /// For a font that no label has drawn yet.
+    void setFixedSize(int size) { m_FixedSize = size; }
+    [[nodiscard]] bool dynamic() const { return m_FixedSize <= 0; }
     /// From one baseline to the next.
     [[nodiscard]] float lineHeight() const;
     [[nodiscard]] float capitalHeight() const;
@@ -54,7 +55,7 @@ private:
     Loader m_LoadFallback;
     AssetPtr<Font> m_Fallback;
     std::unordered_map<char32_t, float> m_Advances;
-    bool m_Dynamic = true;
+    int m_FixedSize = 0;
 };
 
 }  // namespace Platform

@@ -28,15 +28,15 @@ void Label::Describe(Fields& fields) {
 }
 
 float Label::preferredWidth() const {
-    return font() ? LinesAt(m_FontSize, false).extent().widest : 0;
+    return font() ? LinesAt(fullSize(), false).extent().widest : 0;
 }
 
 float Label::preferredHeight() const {
-    return font() ? static_cast<float>(LinesAt(m_FontSize, m_Wrap).extent().count) * lineHeight() : 0;
+    return font() ? static_cast<float>(LinesAt(fullSize(), m_Wrap).extent().count) * lineHeight() : 0;
 }
 
 float Label::lineHeight() const {
-    return font() ? LineHeightAt(m_FontSize) : 0;
+    return font() ? LineHeightAt(fullSize()) : 0;
 }
 
 const Texture* Label::mainTexture() const {
@@ -60,7 +60,7 @@ float Label::LineHeightAt(int size) const {
 
 int Label::FittingSize() const {
     const Rect& area = rectTransform().rect();
-    int size = m_FontSize;
+    int size = fullSize();
     for (; m_ShrinkToFit && size > std::max(m_MinFontSize, 1); --size) {
         const auto [count, widest] = LinesAt(size, m_Wrap).extent();
         const float height = static_cast<float>(count - 1) * LineHeightAt(size) + static_cast<float>(size);
@@ -71,11 +71,11 @@ int Label::FittingSize() const {
 
 void Label::OnPopulateMesh(CanvasMesh& mesh) {
     m_AtlasGeneration = GlyphAtlas::S().generation();
-    if (m_Text.empty() || m_FontSize <= 0 || !font()) return;
+    if (m_Text.empty() || !font() || fullSize() <= 0) return;
     const int size = FittingSize();
     const int rasterSize = RasterSize(static_cast<float>(size) * pixelsPerUnit());
     // A shrunken text keeps the proportions of its strokes.
-    const float toTexels = static_cast<float>(rasterSize) / static_cast<float>(m_FontSize);
+    const float toTexels = static_cast<float>(rasterSize) / static_cast<float>(fullSize());
     const float body = m_Embolden * toTexels;
     const float outline = body + m_OutlineWidth * toTexels;
 

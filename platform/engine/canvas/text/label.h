@@ -52,6 +52,8 @@ protected:
     [[nodiscard]] bool IsMeshOutdated() const override;
 
 private:
+    /// Its font size, unless the font has a fixed one.
+    [[nodiscard]] int fullSize() const { return font()->dynamic() ? m_FontSize : font()->fixedSize(); }
     /// The text's lines in the rectangle, at a font size.
     [[nodiscard]] TextLines LinesAt(int size, bool wrap) const;
     [[nodiscard]] float LineHeightAt(int size) const;

@@ -9,6 +9,7 @@
 #include "platform/engine/scene/world.h"
 #include "platform/engine/screen.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/test_classes.h"
 
 namespace Platform {
 
@@ -33,10 +34,8 @@ protected:
 
     /// Every sprite that it names is the same one: 40 by 20 pixels, with borders of 8.
     Node& Load(std::string_view json, Node& parent) {
-        ClassRegistry classes;
-        RegisterEngineClasses(classes);
         const auto resolve = [this](std::string_view, Fields::Accepts) -> AssetPtr<> { return m_Sprite; };
-        return parent.Adopt(ReadNodeTree(Json::parse(json), classes, resolve));
+        return parent.Adopt(ReadNodeTree(Json::parse(json), m_Classes, resolve));
     }
     Node& Load(std::string_view json) { return Load(json, *m_Root); }
 
@@ -47,6 +46,7 @@ protected:
         return list;
     }
 
+    ClassRegistry m_Classes = Testing::TestClasses();
     Ref<Node> m_Root;
     AssetPtr<Sprite> m_Sprite =
         std::make_shared<Sprite>(std::make_shared<Texture>(40, 20), Rect{0, 0, 40, 20}, Vector2(0.5f), 100, Vector4(8));

@@ -15,6 +15,8 @@ void ConnectAdsToServices() {
         .setGroupWaitTick = {ads, &AdsMgr::SetGroupTick},
         .initTaichi25 = [](const Args& thresholds) { TaichiMgr::S().Init25(thresholds); },
         .initGg = [](const Args& thresholds) { GgMgr::S().Init(thresholds); },
+        .adTable = &TDAdConfigTable::metaData,
+        .reInitAllAdData = {ads, &AdsMgr::ReInitAllAdData},
     };
 }
 

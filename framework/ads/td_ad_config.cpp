@@ -5,6 +5,7 @@
 #include "framework/ads/ads_mgr.h"
 #include "framework/core/files/file_mgr.h"
 #include "framework/core/log/log.h"
+#include "framework/sdk/cloud/cloud_mgr.h"
 
 namespace Torvik {
 namespace {
@@ -39,6 +40,9 @@ void TDAdConfigTable::Parse(TableBytes fileData) {
 }
 
 TDTableMetaData TDAdConfigTable::GetAdMetaData() {
+    if (const Ref<SDKConfig> config = SDKConfig::TryS(); config && config->adsConfig.isRemote) {
+        CloudMgr::S().GetCloudTextRes(FilePathOfTable(), &OnGetCloudTextSuccess, &OnGetCloudError);
+    }
     return metaData();
 }
 

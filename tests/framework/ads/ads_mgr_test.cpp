@@ -1,8 +1,10 @@
+#include "framework/core/config/app_config.h"
 #include "framework/table/table_read_thread_work.h"
 #include "platform/base/clock.h"
 #include "platform/host/prefs.h"
 #include "tests/framework/ads/ads_fixture.h"
 #include "tests/support/game_test.h"
+#include "tests/support/http_server.h"
 #include "tests/support/table_files.h"
 
 namespace Testing {
@@ -143,6 +145,32 @@ TEST_F(AdsTest, TheCoolDownDependsOnTheLevelAndCountsFromTheLastShow) {
         std::erase_if(levels, [](int level) { return !ads().IsTimeShowAble(level); });
         EXPECT_EQ(levels, allowedLevels) << remote;
     }
+}
+
+TEST_F(AdsTest, AShowFailsWhileAnotherIsOnTheScreen) {
+    StartAds();
+    ads().PlayInterAd("pause", OnShown(), -1, "MaxInter");
+    ads().PlayRewardAd("gift", OnShown("reward"), OnFailed(), "MaxReward");
+    WatchAd();
+    EXPECT_THAT(TakeTrace("callback:"), ElementsAre("callback:failed", "callback:shown"));
+    EXPECT_TRUE(ads().IsRerwardReady("MaxReward"));
+}
+
+TEST_F(AdsTest, FetchesTheTableFromTheCloudIfItIsRemote) {
+    HttpServer cloud;
+    FromJsonText(fmt::format(R"({{"m_CloudUtl": "{}"}})", cloud.url()), AppConfig::S());
+    StartAds();
+    TDAdConfigTable::GetAdMetaData();
+
+    SDKConfig::S().adsConfig.isRemote = true;
+    TDAdConfigTable::GetAdMetaData();
+    ASSERT_TRUE(RunUntil([this] { return m_Log.Has("No remote adconfig"); }));
+
+    cloud.On("*", {.body = AdTable("Remote\t2\t2\t0\tremote\n")});
+    TDAdConfigTable::GetAdMetaData();
+    ASSERT_TRUE(RunUntil([] { return ads().IsRerwardReady("Remote"); }));
+    ASSERT_EQ(cloud.requests().size(), 2u);
+    EXPECT_THAT(cloud.requests()[1].path, testing::EndsWith("/config/ad_config.txt"));
 }
 
 TEST_F(AdsTest, ADamagedRemoteTableChangesNothing) {

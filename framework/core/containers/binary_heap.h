@@ -48,6 +48,7 @@ public:
     }
 
     [[nodiscard]] bool HasValue() const { return m_LastChildIndex > 0; }
+    [[nodiscard]] int count() const { return m_LastChildIndex; }
     [[nodiscard]] T* Top() const { return GetElement(1); }
     [[nodiscard]] T* GetElement(int index) const { return HasSlot(index) ? m_Array[index] : nullptr; }
     /// In slots, one of which is never used.

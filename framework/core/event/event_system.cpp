@@ -52,6 +52,12 @@ bool EventSystem::Send(EnumValue key, const Args& args) {
     return true;
 }
 
+std::size_t EventSystem::listenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, listeners] : m_AllListenerMap) count += listeners.size();
+    return count;
+}
+
 void EventSystem::OnCacheReset() {
     ++m_Resets;
     m_AllListenerMap.clear();

@@ -28,6 +28,9 @@ public:
         return Send(key, Args{Value(values)...});
     }
 
+    /// The places that are held for listeners, under all keys.
+    [[nodiscard]] std::size_t listenerCount() const;
+
     /// Forgets every key and listener.
     void OnCacheReset() override;
 

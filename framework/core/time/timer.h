@@ -69,6 +69,8 @@ public:
     /// Reads both clocks.
     void StartMgr();
     void Dump() const {}
+    /// The entries that are held, cancelled ones included.
+    [[nodiscard]] int entryCount() const { return m_Real.heap.count() + m_Scaled.heap.count(); }
 
     /// As last read, which happens once in a frame. Delays count from here.
     [[nodiscard]] double currentUnScaleTime() const { return m_Real.now; }

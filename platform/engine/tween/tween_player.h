@@ -87,6 +87,9 @@ public:
     [[nodiscard]] TweenRecord* FindOldest(const Object& target, std::uint64_t newest) const;
     [[nodiscard]] std::uint64_t newestSerial() const { return m_NewestSerial; }
 
+    /// The tweens, sequences and steps that have not gone back to the pool.
+    [[nodiscard]] std::size_t recordsInUse() const { return m_Records.size() - m_Free.size(); }
+
     void SetTarget(TweenRecord& record, ObjectId target);
     void SetClock(TweenRecord& record, TweenClock clock) const;
     static void AddStep(TweenRecord& sequence, TweenRecord& step, double time);

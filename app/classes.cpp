@@ -1,6 +1,7 @@
 #include "app/classes.h"
 
 #include "framework/core/classes.h"
+#include "framework/guide/classes.h"
 #include "framework/i18n/classes.h"
 #include "framework/res/classes.h"
 #include "framework/sdk/classes.h"
@@ -16,6 +17,7 @@ Platform::ClassRegistry AllClasses() {
     Torvik::RegisterI18nClasses(classes);
     Torvik::RegisterResClasses(classes);
     Torvik::RegisterUIClasses(classes);
+    Torvik::RegisterGuideClasses(classes);
     Torvik::RegisterSDKClasses(classes);
     Game::RegisterGameClasses(classes);
     return classes;

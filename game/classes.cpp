@@ -9,6 +9,10 @@
 #include "game/effects/particle_ctrller.h"
 #include "game/effects/persist_across_scenes.h"
 #include "game/effects/pos_renderer_sorter.h"
+#include "game/guide/panels/guide_words_panel.h"
+#include "game/guide/panels/my_guide_upgrade_button_panel.h"
+#include "game/guide/panels/my_guide_words_panel.h"
+#include "game/guide/panels/simple_guide_hand_panel.h"
 #include "game/line/battle_mgr.h"
 #include "game/line/miner_base.h"
 #include "game/line/shaft.h"
@@ -67,6 +71,13 @@ void RegisterGameClasses(ClassRegistry& classes) {
     classes.Add<WorldUIPanel>("WorldUIPanel");
     classes.Add<WorldUI_AddCoin>("WorldUI_AddCoin");
     classes.Add<WorldUI_Coin>("WorldUI_Coin");
+
+    // The guide
+    classes.Add<GuideWordItem>("GuideWordItem");
+    classes.Add<GuideWordsPanel>("GuideWordsPanel");
+    classes.Add<MyGuideUpgradeButtonPanel>("MyGuideUpgradeButtonPanel");
+    classes.Add<MyGuideWordsPanel>("MyGuideWordsPanel");
+    classes.Add<SimpleGuideHandPanel>("SimpleGuideHandPanel");
 
     // The train line
     classes.Add<BattleMgr>("BattleMgr").Add<MapMask>("MapMask").Add<CarBase>("CarBase");

@@ -10,6 +10,7 @@
 #include "game/boot/modules/input_module.h"
 #include "game/boot/modules/table_module.h"
 #include "game/boot/modules/ui_data_module.h"
+#include "game/guide/guide_module.h"
 #include "platform/base/clock.h"
 
 namespace Meridel::Game {
@@ -48,6 +49,7 @@ public:
         game.AddCom<UIDataModule>();
         game.AddCom<InputModule>();
         game.AddCom<CommonResModule>();
+        game.AddCom<GuideModule>();
         ColorModule::S().Init();
         setIsFinish(true);
     }

@@ -50,6 +50,9 @@ protected:
     /// Every time it is opened, and when another master takes it over.
     virtual void OnPanelOpen(const Args& /*args*/) {}
 
+    /// That of its first canvas, or -1 before it is first sorted.
+    [[nodiscard]] int sortingOrder() const { return m_SortingOrder; }
+
     void BeforDestroy() override;
     void OnViewEvent(ViewEvent e, const Args& args) override;
 

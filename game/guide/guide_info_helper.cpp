@@ -28,7 +28,7 @@ std::string FileName(std::string_view name) {
 }
 
 bool Publish(const std::filesystem::path& fileName, GuideInfo& info) {
-    return SerializeHelper::SerializeJson((PublishedFolder() / fileName).string(), info, false);
+    return SerializeHelper::SerializeJson((PublishedFolder() / fileName).string(), &info, false);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ std::string GuideInfoHelper::GetRuntimeSavePath(std::string_view name) {
 }
 
 bool GuideInfoHelper::SaveGuideInfo(std::string_view name, GuideInfo info) {
-    return SerializeHelper::SerializeJson(GetEditorSavePath(name), info, false) && Publish(FileName(name), info);
+    return SerializeHelper::SerializeJson(GetEditorSavePath(name), &info, false) && Publish(FileName(name), info);
 }
 
 std::unique_ptr<GuideInfo> GuideInfoHelper::GetGuideInfo(std::string_view name) {

@@ -11,7 +11,7 @@ namespace Testing {
 using namespace Torvik;
 
 std::string GuideTable(const std::vector<GuideRow>& rows, std::string_view common) {
-    std::string text = "-\nint\tstring\tstring\tint\tstring\nId\tTrigger\tCommonParam\tRequireGuideId\tJumpTrigger\n";
+    std::string text = "-\t-\t-\t-\t-\nint\tstring\tstring\tint\tstring\nId\tTrigger\tCommonParam\tRequireGuideId\tJumpTrigger\n";
     for (const auto& [id, trigger, require, jump] : rows) {
         text += fmt::format("{}\t{}\t{}\t{}\t{}\n", id, trigger, common, require, jump);
     }
@@ -20,7 +20,7 @@ std::string GuideTable(const std::vector<GuideRow>& rows, std::string_view commo
 
 std::string StepTable(const std::vector<StepRow>& rows, std::string_view common) {
     std::string text =
-        "-\nint\tint\tstring\tstring\tstring\tint\tbool\n"
+        "-\t-\t-\t-\t-\t-\t-\nint\tint\tstring\tstring\tstring\tint\tbool\n"
         "Id\tGuideID\tTrigger\tCommand\tCommonParam\tRequireStepId\tKeyFrame\n";
     for (const auto& [id, command, trigger, require, keyFrame, guide] : rows) {
         text += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\n", id, guide, trigger, command, common, require, keyFrame);

@@ -94,7 +94,7 @@ TEST_F(GuideMgrTest, AnInterruptedStepCleansUpAndRunsAgain) {
 }
 
 TEST_F(GuideMgrTest, ReferencesStayTextInATableWithoutCommonParams) {
-    TDGuideStepTable::Parse("-\nint\tstring\nId\tCommand\n1\tPlayAudioCommand:#0\n");
+    TDGuideStepTable::Parse("-\t-\nint\tstring\nId\tCommand\n1\tPlayAudioCommand:#0\n");
     EXPECT_FALSE(TDGuideStepTable::GetData(1)->commonParam());
     EXPECT_EQ(GuideStep(1).LoadCommands().size(), 1u);
     EXPECT_FALSE(m_Log.Has("Invalid Param"));

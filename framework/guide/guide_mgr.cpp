@@ -77,7 +77,8 @@ void GuideMgr::FinishGuide(const Guide& guide) {
 }
 
 void GuideMgr::ReCheckUnTrackGuide() {
-    while (ReleaseWaiting(&IsGuideFinish)) {}
+    while (ReleaseWaiting(&IsGuideFinish)) {
+    }
 }
 
 /// Whether any of the released guides was skipped.

@@ -1,6 +1,7 @@
 #include "game/guide/guide_info_helper.h"
 
 #include <filesystem>
+
 #include <fmt/format.h>
 
 #include "framework/core/files/file_path.h"

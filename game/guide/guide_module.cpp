@@ -4,6 +4,8 @@
 #include "framework/guide/commands/panel_commands.h"
 #include "framework/guide/guide_mgr.h"
 #include "framework/guide/triggers/ui_triggers.h"
+#include "framework/sdk/sdk_event_id.h"
+#include "framework/sdk/sdk_ui.h"
 #include "game/guide/commands/event_commands.h"
 #include "game/guide/commands/node_commands.h"
 #include "game/guide/commands/simple_commands.h"
@@ -42,6 +44,8 @@ void InitCustomCommand(GuideMgr& guides) {
 }
 
 void InitCustomNames(GuideNames& names) {
+    names.AddEnum<SDKEventID>("Torvik.SDKEventID");
+    names.AddEnum<SDKUI>("Torvik.SDKUI");
     names.AddEnum<EventID>("Meridel.Game.EventID");
     names.AddEnum<UIID>("Meridel.Game.UIID");
 }

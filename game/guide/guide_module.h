@@ -5,7 +5,8 @@
 
 namespace Meridel::Game {
 
-/// Adds the game's commands, triggers and enums to the guide engine. The shipped game has no guides and never starts it.
+/// Adds the game's commands, triggers and enums to the guide engine. The shipped game has no guides and never starts
+/// it.
 class GuideModule final : public AbstractModule {
 public:
     [[nodiscard]] std::string_view moduleName() const override { return "GuideModule"; }

@@ -11,7 +11,8 @@ namespace Testing {
 using namespace Torvik;
 
 std::string GuideTable(const std::vector<GuideRow>& rows, std::string_view common) {
-    std::string text = "-\t-\t-\t-\t-\nint\tstring\tstring\tint\tstring\nId\tTrigger\tCommonParam\tRequireGuideId\tJumpTrigger\n";
+    std::string text =
+        "-\t-\t-\t-\t-\nint\tstring\tstring\tint\tstring\nId\tTrigger\tCommonParam\tRequireGuideId\tJumpTrigger\n";
     for (const auto& [id, trigger, require, jump] : rows) {
         text += fmt::format("{}\t{}\t{}\t{}\t{}\n", id, trigger, common, require, jump);
     }

@@ -48,7 +48,9 @@ protected:
     static Platform::Node& Widget(std::string_view path, Platform::EnumValue panel = kStage);
     static bool IsOpen(Platform::EnumValue panel) { return ui().HasPanelActiveInScene(panel); }
     static bool IsDone(int guide = 1) { return Torvik::GuideMgr::IsGuideFinish(guide); }
-    static void Send(Platform::EnumValue key, const Platform::Args& args = {}) { Torvik::EventSystem::S().Send(key, args); }
+    static void Send(Platform::EnumValue key, const Platform::Args& args = {}) {
+        Torvik::EventSystem::S().Send(key, args);
+    }
     /// Has the triggers look at the panels again.
     void ReSort();
 

@@ -17,10 +17,14 @@ void WriteTutorial() {
         "UINodeFinder:LoadingPanel";
     const std::string inTheMine = "UINodeVisibleTrigger:#0;UINodeInvisibleTrigger:#3";
     const std::vector<StepRow> steps = {
-        {11, "HighlightUICommand:#0;MyGuideWordsCommand:true,Tip_Car,#0,0|360;GuideHandCommand:#0,true,60|-10;"
-             "ButtonHackCommand:#0", inTheMine, 0, true},
-        {12, "HighlightUIsCommand:#2,#1;CharaWordsCommand:true,Tip_Coins,#2,0|-420,#2,#1;EventPauseCommand;"
-             "ScreenTouchCommand", inTheMine, 11},
+        {11,
+         "HighlightUICommand:#0;MyGuideWordsCommand:true,Tip_Car,#0,0|360;GuideHandCommand:#0,true,60|-10;"
+         "ButtonHackCommand:#0",
+         inTheMine, 0, true},
+        {12,
+         "HighlightUIsCommand:#2,#1;CharaWordsCommand:true,Tip_Coins,#2,0|-420,#2,#1;EventPauseCommand;"
+         "ScreenTouchCommand",
+         inTheMine, 11},
         {13, "HighlightUICommand:#1;GuideHandCommand:#1;MyButtonHackCommand:#1", inTheMine, 12},
     };
     WriteTable("guide", GuideTable({{1, "EnterSceneTrigger:Home"}}, kFinders));

@@ -40,7 +40,8 @@ bool PointerRelayCommand::CheckIsTouchInTarget() {
     if (!raycaster) return false;
     m_Result.clear();
     raycaster->Raycast(Input::pointerPosition(), m_Result);
-    return std::ranges::any_of(m_Result, [this](const RaycastResult& hit) { return hit.node->IsChildOf(*m_TargetButton); });
+    return std::ranges::any_of(m_Result,
+                               [this](const RaycastResult& hit) { return hit.node->IsChildOf(*m_TargetButton); });
 }
 
 void PointerRelayCommand::SendToTarget(PointerEventType type) const {

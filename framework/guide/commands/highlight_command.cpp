@@ -41,7 +41,8 @@ void HighlightCommand::Hold(Node& node) {
 
 void HighlightCommand::OnSortingOrderUpdate(int panelOrder) {
     if (m_Raised.empty()) return;
-    if (!m_PanelOrder) HoldTimer(Timer::S().Post2Scale({this, [this](int) { Raise(); }}, kRaiseInterval, Timer::kForever));
+    if (!m_PanelOrder)
+        HoldTimer(Timer::S().Post2Scale({this, [this](int) { Raise(); }}, kRaiseInterval, Timer::kForever));
     m_PanelOrder = panelOrder;
     Raise();
 }

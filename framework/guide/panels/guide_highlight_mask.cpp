@@ -59,7 +59,8 @@ void GuideHighlightMask::FindEdge() {
 
 EnumMembers MembersOf(GuideHighlightMask::Shape) {
     using enum GuideHighlightMask::Shape;
-    static constexpr EnumMember kMembers[] = {{NONE, "NONE"}, {Square, "Square"}, {Circle, "Circle"}, {CircleSquare, "CircleSquare"}};
+    static constexpr EnumMember kMembers[] = {
+        {NONE, "NONE"}, {Square, "Square"}, {Circle, "Circle"}, {CircleSquare, "CircleSquare"}};
     return kMembers;
 }
 

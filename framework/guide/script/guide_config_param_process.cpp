@@ -93,12 +93,16 @@ Args GuideConfigParamProcess::ProcessParam(std::string_view paramMsg, const std:
     return params;
 }
 
-TriggerList GuideConfigParamProcess::LoadTriggers(std::string_view text, const std::optional<std::string>& commonParam) {
-    return LoadList<ITrigger, RefusedTrigger>(text, commonParam, "Create Trigger Failed:", "Create Runtime Param Failed:");
+TriggerList GuideConfigParamProcess::LoadTriggers(std::string_view text,
+                                                  const std::optional<std::string>& commonParam) {
+    return LoadList<ITrigger, RefusedTrigger>(text, commonParam,
+                                              "Create Trigger Failed:", "Create Runtime Param Failed:");
 }
 
-CommandList GuideConfigParamProcess::LoadCommands(std::string_view text, const std::optional<std::string>& commonParam) {
-    return LoadList<AbstractGuideCommand, AbstractGuideCommand>(text, commonParam, "Create Command Failed:", "Create RuntimeParam Failed:");
+CommandList GuideConfigParamProcess::LoadCommands(std::string_view text,
+                                                  const std::optional<std::string>& commonParam) {
+    return LoadList<AbstractGuideCommand, AbstractGuideCommand>(
+        text, commonParam, "Create Command Failed:", "Create RuntimeParam Failed:");
 }
 
 }  // namespace Torvik

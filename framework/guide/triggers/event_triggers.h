@@ -27,7 +27,8 @@ protected:
         UntilRestart,
     };
 
-    explicit HeardEventTrigger(EnumValue eventID, Memory memory = Memory::ForGood) : m_EventID(eventID), m_Memory(memory) {}
+    explicit HeardEventTrigger(EnumValue eventID, Memory memory = Memory::ForGood)
+        : m_EventID(eventID), m_Memory(memory) {}
 
     void setEventID(EnumValue eventID) { m_EventID = eventID; }
 

@@ -22,7 +22,8 @@ bool TopPanelTrigger::isReady() const {
 
 void TopPanelTrigger::OnStart() {
     std::vector<EnumValue>& ids = RunLocal<BlackList>().ids;
-    if (ids.empty()) ids = {UIDataTable::PanelName2UIID("GuideHandPanel"), UIDataTable::PanelName2UIID("HighlightMaskPanel")};
+    if (ids.empty())
+        ids = {UIDataTable::PanelName2UIID("GuideHandPanel"), UIDataTable::PanelName2UIID("HighlightMaskPanel")};
     ReportOn(EngineEventID::OnPanelUpdate);
 }
 

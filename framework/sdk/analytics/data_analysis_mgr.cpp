@@ -3,8 +3,8 @@
 #include "framework/core/event/event_system.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
-#include "framework/sdk/account/account_mgr.h"
 #include "framework/guide/guide_analytics.h"
+#include "framework/sdk/account/account_mgr.h"
 #include "framework/sdk/analytics/data_analysis_define.h"
 #include "framework/ui/manager/ui_mgr.h"
 
@@ -28,7 +28,8 @@ void DataAnalysisMgr::FanOut(const Call& call, Audience audience) {
 
 void DataAnalysisMgr::Init() {
     UIMgr::S().setPanelEventLogger(this);
-    GuideAnalytics::S().customEvent = {this, [this](std::string_view id, std::string_view label) { CustomEvent(id, label); }};
+    GuideAnalytics::S().customEvent = {this,
+                                       [this](std::string_view id, std::string_view label) { CustomEvent(id, label); }};
     if (!ReadInstallDays()) {
         Timer::S().Post2Really({this, [this](int) { CustomEvent("s_parse_time_error"); }}, kColdStartDelay);
     }

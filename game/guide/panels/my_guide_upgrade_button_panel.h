@@ -21,7 +21,8 @@ public:
 private:
     void OnPanelOpen(const Args& args) override {
         if (args.size() < 2) return;
-        SendEvent(EventID::OnGuideGetButtonPos, Helper::String2Bool(args[0].ToText()), Helper::String2Int(args[1].ToText()));
+        SendEvent(EventID::OnGuideGetButtonPos, Helper::String2Bool(args[0].ToText()),
+                  Helper::String2Int(args[1].ToText()));
     }
 
     Ref<Button> m_BtnUpgrade;

@@ -24,7 +24,8 @@ void SimpleGuideHandPanel::OnPanelOpen(const Args& args) {
 
 void SimpleGuideHandPanel::PlaceHand(bool isInScene, Vector3 point, Vector3 offset) {
     if (isInScene) {
-        CustomExtensions::ScenePosition2UIPosition(*Camera::main(), *UIMgr::S().uiRoot()->uiCamera(), point, *m_TrsGuide);
+        CustomExtensions::ScenePosition2UIPosition(*Camera::main(), *UIMgr::S().uiRoot()->uiCamera(), point,
+                                                   *m_TrsGuide);
     } else {
         m_TrsGuide->setPosition(point);
     }

@@ -137,7 +137,7 @@ TEST_F(GuideCommandTest, TheCutOutFollowsItsTargetWithinItsScrollView) {
     mask.setTarget(Widget("Origin").Get<RectTransform>());
     RunFrames();
 
-    const std::pair<const char*, float> expected[] = {{"_CenterX", 0.5f}, {"_CenterY", 0.5f},   {"_Width", 0.098f},
+    const std::pair<const char*, float> expected[] = {{"_CenterX", 0.5f},  {"_CenterY", 0.5f},   {"_Width", 0.098f},
                                                       {"_Height", 0.049f}, {"_Radium", 0.0245f}, {"_Radio", 16 / 9.f},
                                                       {"_Shape", 3.f},     {"_CheckEdge", -1.f}};
     for (const auto& [name, value] : expected) EXPECT_NEAR(image.material()->GetFloat(name), value, 1e-4) << name;

@@ -28,7 +28,8 @@ TEST_F(GuideMgrTest, SkippedEmptyAndInstantGuidesReleaseThoseThatWait) {
     // 1 jumps, 2 has no trigger, 3 no steps, 4 none left; 5 to 7 finish inside the walks that release them.
     DataRecord::S().SetInt("guidekey_4", 40);
     std::vector<StepRow> steps;
-    for (const int guide : {1, 2, 4, 5, 6, 7, 8, 9}) steps.push_back({.id = guide * 10, .command = kInstant, .guide = guide});
+    for (const int guide : {1, 2, 4, 5, 6, 7, 8, 9})
+        steps.push_back({.id = guide * 10, .command = kInstant, .guide = guide});
     LoadTables({{.id = 1, .jump = "UINodeVisibleTrigger:#0"},
                 {2, "", 1},
                 {3, "EmptyTrigger", 2},
@@ -50,7 +51,8 @@ TEST_F(GuideMgrTest, SkippedEmptyAndInstantGuidesReleaseThoseThatWait) {
 
 TEST_F(GuideMgrTest, LaterRowsActivateFirstAndFinishedOnesNever) {
     std::vector<int> activated;
-    EventSystem::S().Register(EngineEventID::OnGuideIdChange, [&](int, const Args& args) { activated.push_back(args[0].As<int>()); });
+    EventSystem::S().Register(EngineEventID::OnGuideIdChange,
+                              [&](int, const Args& args) { activated.push_back(args[0].As<int>()); });
     GuideMgr::SaveFinishGuideID(2);
     std::vector<StepRow> steps;
     for (const int guide : {1, 2, 3}) steps.push_back({.id = guide, .command = "DelayCommand:9", .guide = guide});

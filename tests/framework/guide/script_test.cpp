@@ -65,9 +65,10 @@ TEST_F(GuideScriptTest, BadParametersAreLoggedAndLeaveTheEntryIdle) {
     }
 
     std::vector<StepRow> steps;
-    for (const char* text : {"ButtonCommand", "ButtonHackCommand:Left", "DelayCommand:", "DelayCommand:soon",
-                             "DelayCommand:NaN", "GuideHandCommand:#0,#1", "HighlightUICommand:#9", "PlayAudioCommand:#0",
-                             "OpenPanelCommand:Torvik.EngineUI", "MonoFuncCall:#0,Shelf", "MonoFuncCall:a,b,c"}) {
+    for (const char* text :
+         {"ButtonCommand", "ButtonHackCommand:Left", "DelayCommand:", "DelayCommand:soon", "DelayCommand:NaN",
+          "GuideHandCommand:#0,#1", "HighlightUICommand:#9", "PlayAudioCommand:#0", "OpenPanelCommand:Torvik.EngineUI",
+          "MonoFuncCall:#0,Shelf", "MonoFuncCall:a,b,c"}) {
         steps.push_back({static_cast<int>(steps.size()) + 1, text});
     }
     Play(steps);
@@ -85,9 +86,9 @@ TEST_F(GuideScriptTest, AnUnknownPanelIsAnErrorThatStillEndsTheStep) {
 }
 
 TEST_F(GuideScriptTest, FindersLookAtTheNodesOwnSwitchAlone) {
-    const std::pair<std::string, bool> cases[] = {{"GuideStage", true},         {"GuideStage,Off/On", true},
-                                                  {"GuideStage,Off", false},    {"GuideStage,Nowhere", false},
-                                                  {"MsgBoxPanel", false},       {"NoSuchPanel", false}};
+    const std::pair<std::string, bool> cases[] = {{"GuideStage", true},      {"GuideStage,Off/On", true},
+                                                  {"GuideStage,Off", false}, {"GuideStage,Nowhere", false},
+                                                  {"MsgBoxPanel", false},    {"NoSuchPanel", false}};
     for (const auto& [place, isFound] : cases) {
         EXPECT_EQ(LoadTriggers("UINodeVisibleTrigger:#0", "UINodeFinder:" + place).at(0)->isReady(), isFound) << place;
     }
@@ -107,10 +108,12 @@ TEST_F(GuideScriptTest, ListedMethodsAreCalledByName) {
     MakeCommand("MonoFuncCall:#0,Test.Shelf,Count")->Start();
     EXPECT_EQ(shelf.calls, 2);
 
-    const std::pair<std::string, std::string> failures[] = {
-        {"#0,Shelf,Count", "Not Find Type Class:Shelf"},        {"#1,Test.Shelf,Count", "Not Find Componment:Test.Shelf"},
-        {"#0,Test.Shelf,Other", "Not Find Method Info:Other"},  {"#0,Test.Shelf,Fail", "jammed"},
-        {"#0,Test.Shelf,Sibling", "Too few"},                   {"#0,Test.Shelf,Count,1", "Too many"}};
+    const std::pair<std::string, std::string> failures[] = {{"#0,Shelf,Count", "Not Find Type Class:Shelf"},
+                                                            {"#1,Test.Shelf,Count", "Not Find Componment:Test.Shelf"},
+                                                            {"#0,Test.Shelf,Other", "Not Find Method Info:Other"},
+                                                            {"#0,Test.Shelf,Fail", "jammed"},
+                                                            {"#0,Test.Shelf,Sibling", "Too few"},
+                                                            {"#0,Test.Shelf,Count,1", "Too many"}};
     for (const auto& [call, message] : failures) EXPECT_TRUE(!finds(call) && m_Log.Has(message)) << call;
 }
 

@@ -71,7 +71,8 @@ TEST_F(GameGuideTest, AWaitRunsOnRealTimeAndAToastEndsItsStepAtOnce) {
 
 TEST_F(GameGuideTest, InterruptedCommandsNeverEndTheirStep) {
     Trace(EventID::ShowGuideLine);
-    Play({{1, "WaitCommand:1;ShowGuideLineCommand:ore;ScreenTouchCommand;GuideBoosterCommand:1", "UINodeVisibleTrigger:#0"}});
+    Play({{1, "WaitCommand:1;ShowGuideLineCommand:ore;ScreenTouchCommand;GuideBoosterCommand:1",
+           "UINodeVisibleTrigger:#0"}});
     Widget("Left").SetActive(false);
     ReSort();
     Send(EventID::AddWord, {"ore"});
@@ -91,11 +92,13 @@ TEST_F(GameGuideTest, InterruptedCommandsNeverEndTheirStep) {
 }
 
 TEST_F(GameGuideTest, BadParametersAreLoggedAndLeaveTheEntryIdle) {
-    for (const char* text : {"EnterSceneTrigger:Moon", "EnterSceneTrigger", "UICloseTrigger:", "TaskStartTrigger:1.5"}) {
+    for (const char* text :
+         {"EnterSceneTrigger:Moon", "EnterSceneTrigger", "UICloseTrigger:", "TaskStartTrigger:1.5"}) {
         EXPECT_FALSE(MakeTrigger(text)->isReady()) << text;
     }
-    Play({{1, "WaitCommand;WaitCommand:x;FloatWordsCommand:;MyGuideWordsCommand:true;CharaWordsCommand;"
-              "HighlightUIsCommand:#0,Right;GuideBoosterCommand:#0;MyButtonHackCommand:Left;FinishStepCommand"}});
+    Play({{1,
+           "WaitCommand;WaitCommand:x;FloatWordsCommand:;MyGuideWordsCommand:true;CharaWordsCommand;"
+           "HighlightUIsCommand:#0,Right;GuideBoosterCommand:#0;MyButtonHackCommand:Left;FinishStepCommand"}});
     RunSeconds(0.5);
     EXPECT_EQ(m_Log.Count(" Init With Invalid Param. "), 13);
     EXPECT_FALSE(IsDone());

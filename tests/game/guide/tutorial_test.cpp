@@ -5,6 +5,7 @@
 #include "game/boot/game_mgr.h"
 #include "game/guide/guide_module.h"
 #include "tests/support/game_test.h"
+#include "tests/support/service_journal.h"
 
 namespace Testing {
 namespace {
@@ -40,6 +41,7 @@ TEST_F(TutorialTest, LetsOnlyTheTaughtTapThroughAndResumesAtItsKeyFrame) {
     EXPECT_EQ(progress().lstTrains.size(), 2u);
     TapScene();
     ASSERT_TRUE(m_Log.Has("#GuideStep Start:13"));
+    EXPECT_THAT(Json(RecordedCalls("thinkingdata", "Track")).dump(), testing::HasSubstr("Finish_11"));
 
     Restart();
     m_Log.Clear();

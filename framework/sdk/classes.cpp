@@ -11,6 +11,8 @@
 #include "framework/sdk/device/capture_helper.h"
 #include "framework/sdk/embed/embed_sdk_adapter.h"
 #include "framework/sdk/mail/mail_config.h"
+#include "framework/sdk/promotion/cross_extension_panel.h"
+#include "framework/sdk/promotion/cross_extension_view.h"
 #include "framework/sdk/social/rate_panel.h"
 #include "framework/sdk/social/share_hide_componment.h"
 
@@ -22,6 +24,8 @@ void RegisterSDKClasses(ClassRegistry& classes) {
     classes.Add<RatePanel>("RatePanel");
     classes.Add<ShareHideComponment>("ShareHideComponment");
     classes.Add<CloudConfig>("CloudConfig");
+    classes.Add<CrossExtensionPanel>("CrossExtensionPanel");
+    classes.Add<CrossExtensionView>("CrossExtensionView");
     classes.Add<MailConfig>("MailConfig");
 }
 

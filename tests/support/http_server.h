@@ -25,6 +25,8 @@ public:
         double linger = 0;
         /// The body is sent as the whole reply, without a status line or headers.
         bool raw = false;
+        /// If set, a request gets 403 unless it bears the object store's signature under this key.
+        std::string signedWith;
     };
 
     struct Request {

@@ -3,6 +3,7 @@
 Prints its port, replies as replies.json in the working folder says, and lists what it is asked in requests.json.
 """
 import base64
+import hmac
 import http.server
 import json
 import pathlib
@@ -36,10 +37,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
         remember({"method": self.command, "path": self.path, "headers": self.headers.items(),
                   "body": base64.b64encode(body).decode()})
         reply = find_reply(self.path)
-        if reply:
-            self.send_reply(reply)
-        else:
+        if not reply:
             self.send_error(404)
+        elif reply["signedWith"] and not self.is_signed_with(reply["signedWith"]):
+            self.send_error(403)
+        else:
+            self.send_reply(reply)
+
+    def is_signed_with(self, key):
+        headers = [self.headers.get(name, "") for name in ("Content-MD5", "Content-Type", "Date")]
+        text = "\n".join([self.command, *headers, "/corvane-share" + self.path])
+        signature = base64.b64encode(hmac.digest(key.encode(), text.encode(), "sha1")).decode()
+        return self.headers.get("Authorization", "").endswith(":" + signature)
 
     def send_reply(self, reply):
         time.sleep(reply["delay"])

@@ -20,7 +20,7 @@ void HttpServer::On(const std::string& path, const Reply& reply) {
     Json replies = ParseJson(ReadFile(file).value_or("{}"));
     replies[path] = {{"status", reply.status}, {"body", Crypto::ToBase64(reply.body)}, {"headers", reply.headers},
                      {"delay", reply.delay},   {"cutAfter", reply.cutAfter},           {"linger", reply.linger},
-                     {"raw", reply.raw}, {"signedWith", reply.signedWith}};
+                     {"raw", reply.raw},       {"signedWith", reply.signedWith}};
     ReplaceFile(file, replies.dump());
 }
 

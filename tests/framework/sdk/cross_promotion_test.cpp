@@ -53,7 +53,8 @@ TEST_F(CrossPromotionTest, AViewWithoutWidgetsPicksAnotherApplicationAndKeepsIt)
     node.SetActive(true);
     view.SetIdentifyer("test.unknown");
     view.OnClickDownloadButton();
-    EXPECT_THAT(RecordedCalls("host", "OpenURL"), testing::ElementsAre(Json({{"url", "market://details?id=test.barge"}})));
+    EXPECT_THAT(RecordedCalls("host", "OpenURL"),
+                testing::ElementsAre(Json({{"url", "market://details?id=test.barge"}})));
 }
 
 }  // namespace

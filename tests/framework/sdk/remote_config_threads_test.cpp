@@ -119,13 +119,15 @@ TEST_F(RemoteConfigTest, PlainHttpMustBeAskedForAndTheSwitchOffAsksNothing) {
 
 TEST_F(EngineTest, VersionsAreComparedNumberByNumber) {
     const auto isNewer = [](const std::string& version) {
-        TDAppConfigTable::Parse(TextTable("com.meridel.oreloop\tAndroid\ncom.meridel.oreloop.version\t" + version + "\n"));
+        TDAppConfigTable::Parse(
+            TextTable("com.meridel.oreloop\tAndroid\ncom.meridel.oreloop.version\t" + version + "\n"));
         TDAppConfigTable::Reset();
         return RemoteConfigMgr::CheckAppHasNewVersion();
     };
     const std::string own = Host::appVersion();
     // As a float, the first of these is no greater than our own.
-    for (const std::string& version : {own + ".0.0.0.0.1", std::string("100")}) EXPECT_TRUE(isNewer(version)) << version;
+    for (const std::string& version : {own + ".0.0.0.0.1", std::string("100")})
+        EXPECT_TRUE(isNewer(version)) << version;
     for (const std::string& version : {own, own + ".0", std::string("0.0.0.9"), std::string()}) {
         EXPECT_FALSE(isNewer(version)) << version;
     }

@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         const std::pair<EngineEventID, std::string> names[] = {
-            {OnWebSocketOpen, "open"},      {OnWebSocketClose, "close"},       {OnWebSocketHeart, "heart"},
-            {OnWebsocketError, "error"},    {OnWebsocketBinaryRecv, "binary"}, {OnWebSocketReConnect, "reconnect"},
+            {OnWebSocketOpen, "open"},     {OnWebSocketClose, "close"},       {OnWebSocketHeart, "heart"},
+            {OnWebsocketError, "error"},   {OnWebsocketBinaryRecv, "binary"}, {OnWebSocketReConnect, "reconnect"},
             {OnWebsocketStringMsg, "text"}};
         for (const auto& each : names) {
             EventSystem::S().Register(each.first, [this, each](int, const Args& args) {
@@ -73,7 +73,8 @@ TEST_F(WebsocketMgrTest, ReconnectsASecondAfterAnErrorButNotAfterAClose) {
     mgr().Connect(m_Server.uri());
     // One byte more than the longest package.
     mgr().SendMsg("flood 16777220");
-    EXPECT_THAT(Take(2), ElementsAre("open[1]", "error[Status Code from Server: 101 and Message: Switching Protocols]"));
+    EXPECT_THAT(Take(2),
+                ElementsAre("open[1]", "error[Status Code from Server: 101 and Message: Switching Protocols]"));
     Pass(0.9);
     EXPECT_THAT(Take(0), ElementsAre());
     Pass(0.11);

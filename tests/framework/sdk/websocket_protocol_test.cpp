@@ -35,7 +35,8 @@ TEST(MessageProtocolTest, EncodesAndDecodesTheHeader) {
 
     const Message message = decode("\xff\x4c\xc8\x0b\xcdxyz");
     EXPECT_EQ(message.type, MessageType::MSG_PUSH);
-    EXPECT_EQ(std::tuple(message.mid, message.flag, message.mainid, message.subid), std::tuple(255U, 12U, 200U, 0xBCDU));
+    EXPECT_EQ(std::tuple(message.mid, message.flag, message.mainid, message.subid),
+              std::tuple(255U, 12U, 200U, 0xBCDU));
     EXPECT_EQ(message.route + ' ' + message.data, "P12C80BCD xyz");
     EXPECT_THROW(decode("\1\x21\1\1"), DataError);
     EXPECT_THROW(decode("\1\x51\1\1\1"), DataError);

@@ -1,6 +1,7 @@
 #include "framework/sdk/mail/mail_config.h"
 #include "framework/sdk/mail/mail_mgr.h"
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 #include "platform/net/trust.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/peer_servers.h"
@@ -52,9 +53,9 @@ TEST_F(EngineTest, FeedbackReachesTheServerOnlyWithTheRightPassword) {
 
 class NoMailConfigTest : public EngineTest {
     void Configure(EngineSetup& setup) override {
-        // A zip archive without entries.
-        setup.package = m_Folder.path() / "empty.obb";
-        ReplaceFile(setup.package, "PK\5\6" + std::string(18, '\0'));
+        // The test package, in which the mail configuration goes by another name.
+        setup.package = m_Folder.path() / "tests.obb";
+        ReplaceFile(setup.package, Text::Replace(*ReadFile(TestPackage()), "/MailConfig", "/MailAbsent"));
     }
 
     TempFolder m_Folder;

@@ -206,7 +206,8 @@ const AdsGroupInfo* AdsMgr::HoldAuction(const Group& group, int adType) const {
             best = bid;
         }
         if (forInterstitial) {
-            Log::i("[tolv] tradplus - max 竞价 {0}{1} ecpm {2}", leads ? "" : "ready? ", member.inter, member.ecpm);
+            Log::i("[tolv] tradplus - max 竞价 {0}{1} ecpm {2}", leads ? "" : "ready? ", member.inter,
+                   leads ? best : member.ecpm);
         }
     }
     return winner;

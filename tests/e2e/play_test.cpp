@@ -97,9 +97,21 @@ TEST_F(PlayTest, ANewGameBootsToTheMineAndEarns) {
     EXPECT_GT(progress().GetCoins(), 0);
 
     std::set<std::string> services;
-    for (const auto& line : ReadJournal(dataFolder())) services.insert(line.at("service").get<std::string>());
+    std::set<std::string> adCalls;
+    for (const auto& line : ReadJournal(dataFolder())) {
+        const std::string service = line.at("service");
+        services.insert(service);
+        if (service == "max" || service == "tradplus")
+            adCalls.insert(service + ":" + line.at("call").get<std::string>());
+    }
     EXPECT_THAT(services, testing::IsSupersetOf({"firebase", "thinkingdata", "appsflyer", "facebook", "talkingdata",
                                                  "rangers", "embed"}));
+    // A network asks for its units only once it has started. The game shows no ad.
+    EXPECT_THAT(adCalls,
+                testing::IsSupersetOf({"max:InitializeSdk", "max:LoadRewardedAd", "max:LoadInterstitial",
+                                       "max:CreateBanner", "tradplus:InitializeSdk", "tradplus:RequestRewardedVideo",
+                                       "tradplus:RequestInterstitial", "tradplus:CreateBanner"}));
+    EXPECT_THAT(adCalls, testing::Each(testing::Not(testing::HasSubstr("Show"))));
 }
 
 TEST_F(PlayTest, PurchasesBoostsAndSettingsWorkAndOutlastARestart) {

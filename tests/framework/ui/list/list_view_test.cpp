@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "framework/ui/list/diff_size_list_view.h"
 #include "framework/ui/list/equal_size_list_views.h"
 #include "framework/ui/list/scroll_helpers.h"
@@ -140,16 +142,20 @@ TEST_F(ListViewTest, AHundredThousandItemsAreDraggedFromEndToEndOnAFewCells) {
 }
 
 TEST_F(ListViewTest, TheWorkOfScrollingDoesNotGrowWithTheCount) {
-    const auto workAtTheEnd = [this](int count) {
-        auto& list = Make<Watched<USimpleListView>>("Line", "{}", count);
-        const float end = static_cast<float>(count) * 100 - 1000;
+    // Eight steps of half a line, which end 600 units before the end of the list.
+    const auto workAtTheEnd = [this]<class List>(std::type_identity<List>, const std::string& kind, int count) {
+        auto& list = Make<Watched<List>>(kind, "{}", count);
+        const float end = RectTransform::Of(Content(list)).rect().height - 1000;
         ScrollTo(list, {0, end});
         list.placings = 0;
         for (int step = 1; step <= 8; ++step) ScrollTo(list, {0, end + 50 * static_cast<float>(step)});
         return std::pair(list.placings, Content(list).childCount());
     };
-    EXPECT_EQ(workAtTheEnd(100), std::pair(4, 6));
-    EXPECT_EQ(workAtTheEnd(100'000), std::pair(4, 6));
+    for (const int count : {100, 100'000}) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(workAtTheEnd(std::type_identity<USimpleListView>(), "Line", count), std::pair(4, 6));
+        EXPECT_EQ(workAtTheEnd(std::type_identity<UGridListView>(), "Grid", count), std::pair(12, 28));
+    }
 }
 
 TEST_F(ListViewTest, SnapsToItemsAndJumpsFromTheLowerEnd) {

@@ -1,4 +1,4 @@
-#include <set>
+#include <algorithm>
 
 #include "tests/e2e/support/windowed_program.h"
 #include "tests/support/game_test.h"
@@ -96,10 +96,17 @@ TEST_F(PlayTest, ANewGameBootsToTheMineAndEarns) {
     QuitAndReadSave();
     EXPECT_GT(progress().GetCoins(), 0);
 
-    std::set<std::string> services;
-    for (const auto& line : ReadJournal(dataFolder())) services.insert(line.at("service").get<std::string>());
-    EXPECT_THAT(services, testing::IsSupersetOf({"firebase", "thinkingdata", "appsflyer", "facebook", "talkingdata",
-                                                 "rangers", "embed"}));
+    // Firebase and the analytics services, in the order in which the start-up first calls them.
+    const std::vector<std::string> startUp = {"firebase",    "thinkingdata", "appsflyer", "facebook",
+                                              "talkingdata", "rangers",      "embed"};
+    std::vector<std::string> services;
+    for (const auto& line : ReadJournal(dataFolder())) {
+        const auto service = line.at("service").get<std::string>();
+        if (std::ranges::count(startUp, service) > 0 && std::ranges::count(services, service) == 0) {
+            services.push_back(service);
+        }
+    }
+    EXPECT_EQ(services, startUp);
 }
 
 TEST_F(PlayTest, PurchasesBoostsAndSettingsWorkAndOutlastARestart) {
@@ -128,6 +135,12 @@ TEST_F(PlayTest, PurchasesBoostsAndSettingsWorkAndOutlastARestart) {
     QuitAndReadSave();
     const Platform::BigInt coins = progress().GetCoins();
     EXPECT_LT(coins, 1000000);
+    std::vector<std::string> receivers;
+    for (const auto& line : ReadJournal(dataFolder())) {
+        if (line["args"].value("event", "") == "UpgradeType_AddTrain") receivers.push_back(line["service"]);
+    }
+    EXPECT_EQ(receivers, (std::vector<std::string>{"thinkingdata", "facebook", "talkingdata", "rangers"}))
+        << "Not the attribution service";
 
     OpenWindow();
     ASSERT_TRUE(SeesTheMine());

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/e2e/support/windowed_program.h"
 #include "tests/support/game_test.h"
@@ -96,16 +99,20 @@ TEST_F(PlayTest, ANewGameBootsToTheMineAndEarns) {
     QuitAndReadSave();
     EXPECT_GT(progress().GetCoins(), 0);
 
-    std::set<std::string> services;
+    // Firebase and the analytics services, in the order in which the start-up first calls them.
+    const std::vector<std::string> startUp = {"firebase",    "thinkingdata", "appsflyer", "facebook",
+                                              "talkingdata", "rangers",      "embed"};
+    std::vector<std::string> services;
     std::set<std::string> adCalls;
     for (const auto& line : ReadJournal(dataFolder())) {
-        const std::string service = line.at("service");
-        services.insert(service);
+        const auto service = line.at("service").get<std::string>();
+        if (std::ranges::count(startUp, service) > 0 && std::ranges::count(services, service) == 0) {
+            services.push_back(service);
+        }
         if (service == "max" || service == "tradplus")
             adCalls.insert(service + ":" + line.at("call").get<std::string>());
     }
-    EXPECT_THAT(services, testing::IsSupersetOf({"firebase", "thinkingdata", "appsflyer", "facebook", "talkingdata",
-                                                 "rangers", "embed"}));
+    EXPECT_EQ(services, startUp);
     // A network asks for its units only once it has started. The game shows no ad.
     EXPECT_THAT(adCalls,
                 testing::IsSupersetOf({"max:InitializeSdk", "max:LoadRewardedAd", "max:LoadInterstitial",
@@ -140,6 +147,12 @@ TEST_F(PlayTest, PurchasesBoostsAndSettingsWorkAndOutlastARestart) {
     QuitAndReadSave();
     const Platform::BigInt coins = progress().GetCoins();
     EXPECT_LT(coins, 1000000);
+    std::vector<std::string> receivers;
+    for (const auto& line : ReadJournal(dataFolder())) {
+        if (line["args"].value("event", "") == "UpgradeType_AddTrain") receivers.push_back(line["service"]);
+    }
+    EXPECT_EQ(receivers, (std::vector<std::string>{"thinkingdata", "facebook", "talkingdata", "rangers"}))
+        << "Not the attribution service";
 
     OpenWindow();
     ASSERT_TRUE(SeesTheMine());

@@ -16,6 +16,10 @@ using namespace Torvik;
 using namespace testing;
 
 const Texts kEverydayServices = {"thinkingdata", "facebook", "talkingdata", "rangers"};
+/// Not one vendor answers, whatever it is asked.
+constexpr std::string_view kNoVendorAnswers =
+    R"({"firebase": {"outcome": "never"}, "appsflyer": {"outcome": "never"}, "facebook": {"outcome": "never"},
+        "max": {"outcome": "never"}, "tradplus": {"outcome": "never"}})";
 
 /// Those of `calls` that are among `wanted`, in their own order.
 Texts Among(Texts calls, const Texts& wanted) {
@@ -70,12 +74,13 @@ TEST_F(SdkStart, AGrantedPermissionIsNotAskedForAgain) {
 
 class GameWithServices : public GameTest {
 protected:
-    /// Starts again with that wall clock, and plays until the cold-start events are out.
-    void PlayAt(DateTime time) {
+    /// Starts again with that wall clock and script, and plays until the cold-start events are out.
+    void PlayAt(DateTime time, std::string_view script) {
         m_Journal.Skip();
         QuitEngine();
         Clock::SetWallClock(time);
         StartEngine();
+        StandIns::ApplyScript(script);
         BootToMine();
         RunSeconds(15);
     }
@@ -132,58 +137,70 @@ TEST_F(GameWithServices, CountsTheFirstRunTheNextDayAndDayForty) {
     const DateTime install(2025, 6, 15, 12);
     const Texts retention = {"w_retention 7", "Day1 Retention 7", "day1_retention 7"};
 
-    PlayAt(install);
-    EXPECT_THAT(m_Journal.Events(), IsSupersetOf({"AppStart coldLa", "Retain 0", "RetainDaily Retain_0_0"}));
-    EXPECT_EQ(Prefs::GetString("key_install1027"), Prefs::GetString("game_first_install_time_9999"));
-    EXPECT_THAT(Among(m_Journal.Events(), retention), IsEmpty());
+    for (const std::string_view script : {std::string_view("{}"), kNoVendorAnswers}) {
+        SCOPED_TRACE(script);
+        Prefs::DeleteAll();
+        PlayAt(install, script);
+        EXPECT_THAT(m_Journal.Events(), IsSupersetOf({"AppStart coldLa", "Retain 0", "RetainDaily Retain_0_0"}));
+        EXPECT_EQ(Prefs::GetString("key_install1027"), Prefs::GetString("game_first_install_time_9999"));
+        EXPECT_THAT(Among(m_Journal.Events(), retention), IsEmpty());
 
-    // Less than a whole day lay between the install and midnight, so this is still install day 0.
-    PlayAt(install.AddDays(1));
-    EXPECT_EQ(Among(m_Journal.Events(), retention), retention);
-    EXPECT_THAT(m_Journal.Receivers("day1_retention"), Contains("appsflyer"));
-    EXPECT_THAT(m_Journal.Events(), AllOf(Contains("AppStart coldLa"), Each(Not(StartsWith("Retain")))));
+        // Less than a whole day lay between the install and midnight, so this is still install day 0.
+        PlayAt(install.AddDays(1), script);
+        EXPECT_EQ(Among(m_Journal.Events(), retention), retention);
+        EXPECT_THAT(m_Journal.Receivers("day1_retention"), Contains("appsflyer"));
+        EXPECT_THAT(m_Journal.Events(), AllOf(Contains("AppStart coldLa"), Each(Not(StartsWith("Retain")))));
 
-    PlayAt(install.AddDays(41));
-    EXPECT_THAT(m_Journal.Events(),
-                IsSupersetOf({"Retain 40", "RetainDaily Retain_30_30", "Login_Count_InDay5 2", "Login_Count_OutDay7"}));
-    EXPECT_THAT(Among(m_Journal.Events(), retention), IsEmpty());
+        PlayAt(install.AddDays(41), script);
+        EXPECT_THAT(m_Journal.Events(), IsSupersetOf({"Retain 40", "RetainDaily Retain_30_30", "Login_Count_InDay5 2",
+                                                      "Login_Count_OutDay7"}));
+        EXPECT_THAT(Among(m_Journal.Events(), retention), IsEmpty());
+    }
     EXPECT_THAT(m_Log.errors(), IsEmpty());
 }
 
 TEST_F(GameWithServices, AnOfflineStartCatchesUpAtTheNextRetry) {
-    StandIns::ApplyScript(R"({"host": {"reachable": false}})");
-    BootToMine();
-    RunSeconds(25 - Clock::realTime());
-    StandIns::ApplyScript(R"({"host": {"reachable": true}})");
-    RunSeconds(4);
-    EXPECT_THAT(m_Journal.Calls(), Each(StartsWith("host.")));
+    for (const std::string_view script : {std::string_view("{}"), kNoVendorAnswers}) {
+        SCOPED_TRACE(script);
+        Restart();
+        m_Journal.Skip();
+        m_Log.Clear();
+        StandIns::ApplyScript(script);
+        StandIns::ApplyScript(R"({"host": {"reachable": false}})");
+        BootToMine();
+        RunSeconds(25 - Clock::realTime());
+        StandIns::ApplyScript(R"({"host": {"reachable": true}})");
+        RunSeconds(4);
+        EXPECT_THAT(m_Journal.Calls(), Each(StartsWith("host.")));
 
-    RunSeconds(30);
-    const Texts order = {"host.RequestPermissions", "firebase.CheckAndFixDependenciesAsync", "host.RequestPermissions",
-                         "embed.init"};
-    EXPECT_EQ(Among(m_Journal.Calls(), order), order);
-    EXPECT_THAT(m_Journal.Events(), Contains("AppStart coldLa"));
-    EXPECT_EQ(m_Log.Count("PermissionChecked"), 1);
-    EXPECT_THAT(m_Log.errors(), IsEmpty());
+        RunSeconds(30);
+        const Texts order = {"host.RequestPermissions", "firebase.CheckAndFixDependenciesAsync",
+                             "host.RequestPermissions", "embed.init"};
+        EXPECT_EQ(Among(m_Journal.Calls(), order), order);
+        EXPECT_THAT(m_Journal.Events(), Contains("AppStart coldLa"));
+        EXPECT_EQ(m_Log.Count("PermissionChecked"), 1);
+        EXPECT_THAT(m_Log.errors(), IsEmpty());
+    }
 }
 
 TEST_F(GameWithServices, ReachesTheMineWhateverTheAnswers) {
-    for (
-        const char* script : {
-            R"({"host": {"permissions": {"*": "denied"}}})",
-            R"({"host": {"permissions": {"*": "deniedAndDontAskAgain"}}})",
-            R"({"firebase": {"outcome": "fail"}, "appsflyer": {"outcome": "fail"}, "facebook": {"outcome": "fail"}})",
-            R"({"firebase": {"calls": {"FetchAsync": {"outcome": "fail"}}}})",
-            R"({"firebase": {"delay": 0.6}, "appsflyer": {"delay": 0, "conversionData": {"af_status": "Non-organic"}}})",
-            R"({"firebase": {"outcome": "never"}, "appsflyer": {"outcome": "never"}, "facebook": {"outcome": "never"},
-                 "max": {"outcome": "never"}, "tradplus": {"outcome": "never"}})",
-        }) {
-        SCOPED_TRACE(script);
-        Restart();
-        m_Log.Clear();
-        StandIns::ApplyScript(script);
-        EXPECT_NO_THROW(BootToMine());
-        EXPECT_EQ(m_Log.Count("Success Register DataAnalysisAdapter:"), 6);
+    for (const std::string_view vendors : {std::string_view("{}"), kNoVendorAnswers}) {
+        for (
+            const std::string_view script : {
+                R"({"host": {"permissions": {"*": "denied"}}})",
+                R"({"host": {"permissions": {"*": "deniedAndDontAskAgain"}}})",
+                R"({"firebase": {"outcome": "fail"}, "appsflyer": {"outcome": "fail"}, "facebook": {"outcome": "fail"}})",
+                R"({"firebase": {"calls": {"FetchAsync": {"outcome": "fail"}}}})",
+                R"({"firebase": {"delay": 0.6}, "appsflyer": {"delay": 0, "conversionData": {"af_status": "Non-organic"}}})",
+            }) {
+            SCOPED_TRACE(std::string(vendors) + " under " + std::string(script));
+            Restart();
+            m_Log.Clear();
+            StandIns::ApplyScript(script);
+            StandIns::ApplyScript(vendors);
+            EXPECT_NO_THROW(BootToMine());
+            EXPECT_EQ(m_Log.Count("Success Register DataAnalysisAdapter:"), 6);
+        }
     }
 }
 

@@ -20,8 +20,9 @@ CAR_COUNTS = (5, 10, 15, 20, 25)
 STARTS = 3
 DRAWN_FRAMES = 300
 MINIMISED_SECONDS = 10
-# The logo's second, the loading bar's last 0.2 s and the loading panel's hide animation of 0.25 s.
-PRESCRIBED_WAITS = 1.0 + 0.2 + 0.25
+# The logo's second; the half second before the home scene loads and the 52 frames at 60 a second for which the
+# loading panel holds it back; the loading bar's last 0.2 s and the loading panel's hide animation of 0.25 s.
+PRESCRIBED_WAITS = 1.0 + 0.5 + 52 / 60 + 0.2 + 0.25
 
 
 def read_figures(text):

@@ -52,9 +52,9 @@ void RequestCloudText(std::string_view tableName, const TDLanguageTable::OnCloud
 }  // namespace
 
 void TDLanguage::ReadRow(DataStreamReader& reader) {
-    m_Id = reader.ReadString();
+    m_Id = reader.ReadCell();
     if (reader.MoreFieldOnRow() < 0) return;
-    m_Value = Text::Replace(reader.ReadString(), "\\n", "\n");
+    m_Value = Text::Replace(reader.ReadCell(), "\\n", "\n");
     while (reader.MoreFieldOnRow() >= 0) reader.SkipField();
 }
 

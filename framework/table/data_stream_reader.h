@@ -39,6 +39,8 @@ public:
     bool ReadBool() { return m_TxtReader.ReadBool(m_CurRow, TakeColumn()); }
     Vector2 ReadVector2();
     Vector3 ReadVector3();
+    /// The cell at the current column's place, whatever the columns are called.
+    std::string ReadCell() { return m_TxtReader.GetField(m_CurRow, static_cast<int>(m_CurCol++)); }
 
     /// The declared type of the current column. No read depends on it.
     [[nodiscard]] FieldType NextFiledType() const { return m_FieldTypes.at(m_CurCol); }

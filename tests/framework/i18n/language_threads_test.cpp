@@ -82,6 +82,9 @@ TEST_F(LanguageTest, TextsAreReadByPosition) {
 
     TDLanguageTable::Parse("\n\nId\nfirst\nsecond\n");
     EXPECT_EQ(TDLanguageTable::TryGet("second"), "");
+    // Columns without names, or with the same name, are told apart by their places.
+    TDLanguageTable::Parse("\t\n\t\n\t\nore\tErz\n");
+    EXPECT_EQ(TDLanguageTable::TryGet("ore"), "Erz");
     TDLanguageTable::Parse(std::nullopt);
     EXPECT_EQ(TDLanguageTable::count(), 0);
 }

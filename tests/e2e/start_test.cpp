@@ -25,10 +25,11 @@ protected:
     }
 
     static inline const ChildProcess::Options kNoDisplay{.environment = {{"DISPLAY", std::nullopt}}};
-    /// Sound as on a machine without a sound card, where the sound libraries have much to say.
+    /// Sound as on a machine without a sound card, where the sound libraries have their own say. With no
+    /// configuration, ALSA knows no device, whatever the machine has.
     static void RemoveSoundCard(ChildProcess::Options& options) {
         options.environment["ALSOFT_DRIVERS"] = "alsa";
-        options.environment["ALSA_CARD"] = "Nowhere";
+        options.environment["ALSA_CONFIG_PATH"] = "/dev/null";
     }
 
     const std::string m_Game = BuiltProgram("oreloop");

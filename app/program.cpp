@@ -9,6 +9,8 @@
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/scene_loader.h"
+#include "platform/engine/audio/audio.h"
+#include "platform/engine/audio/openal/openal_device.h"
 #include "platform/engine/window/main_loop.h"
 #include "platform/host/host.h"
 
@@ -22,6 +24,8 @@ constexpr std::string_view kIcon = "AppIcon";
 void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize, std::string_view firstScene) {
     Engine engine(setup);
     Window window(engine, windowSize);
+    // After the window, so that a missing display is the only complaint.
+    Audio::S().SetDevice(OpenSystemAudioDevice());
     if (const auto icon = Resources::Load<Texture>(kIcon)) window.SetIcon(*icon);
     if (AssetLibrary::S().builtInScenes().Find(firstScene)) SceneLoader::Load(firstScene);
     RunMainLoop(window);
@@ -31,7 +35,6 @@ void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize, std::s
 
 int Main(int argc, char** argv, EngineSetup setup, std::string_view firstScene) {
     CatchQuitSignals();
-    setup.sound = true;
     try {
         if (const std::optional<Options> options = ReadCommandLine(argc, argv)) {
             setup.dataFolder = options->dataFolder ? *options->dataFolder : Host::DefaultDataFolder();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -37,6 +38,25 @@ struct ZipArchive::State {
             positions.emplace(about.name, entries.size());
             entries.push_back({about.name, about.size, index});
         }
+    }
+
+    /// Gives `take` the entry's bytes piece by piece, and throws FileError unless they are whole.
+    void Stream(const Entry& entry, const std::function<void(std::string_view)>& take) {
+        const std::lock_guard lock(mutex);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), entry.index, 0),
+                                                                      &zip_fclose);
+        if (!file) Fail(entry.name, zip_strerror(archive.get()));
+
+        // The stated size is not trusted with memory, and the checksum is only tested on reading to the very end.
+        std::array<char, 16384> piece{};
+        std::uint64_t total = 0;
+        while (const zip_int64_t count = zip_fread(file.get(), piece.data(), piece.size())) {
+            if (count < 0) Fail(entry.name, zip_file_strerror(file.get()));
+            total += static_cast<std::uint64_t>(count);
+            if (total > entry.size) break;
+            take({piece.data(), static_cast<std::size_t>(count)});
+        }
+        if (total != entry.size) Fail(entry.name, "it is not of the stated size");
     }
 
     [[noreturn]] void Fail(std::string_view entry, std::string_view reason) const {
@@ -89,22 +109,13 @@ const ZipArchive::Entry* ZipArchive::Find(std::string_view name, LetterCase lett
 }
 
 std::string ZipArchive::Read(const Entry& entry) const {
-    const std::lock_guard lock(m_State->mutex);
-    zip_t* archive = m_State->archive.get();
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0),
-                                                                  &zip_fclose);
-    if (!file) m_State->Fail(entry.name, zip_strerror(archive));
-
-    // The stated size is not trusted with memory, and the checksum is only tested on reading to the very end.
     std::string content;
-    std::array<char, 16384> piece{};
-    while (const zip_int64_t count = zip_fread(file.get(), piece.data(), piece.size())) {
-        if (count < 0) m_State->Fail(entry.name, zip_file_strerror(file.get()));
-        content.append(piece.data(), static_cast<std::size_t>(count));
-        if (content.size() > entry.size) break;
-    }
-    if (content.size() != entry.size) m_State->Fail(entry.name, "it is not of the stated size");
+    m_State->Stream(entry, [&content](std::string_view piece) { content.append(piece); });
     return content;
+}
+
+void ZipArchive::Verify() const {
+    for (const Entry& entry : entries()) m_State->Stream(entry, [](std::string_view) {});
 }
 
 std::optional<std::string> ZipArchive::Read(std::string_view name, LetterCase letterCase) const {

@@ -43,6 +43,8 @@ public:
 
     /// Throws FileError if the entry is damaged.
     [[nodiscard]] std::string Read(const Entry& entry) const;
+    /// Reads every entry to its end, which tests its checksum. Throws FileError for the first that is damaged.
+    void Verify() const;
     /// Nothing if there is no such entry.
     [[nodiscard]] std::optional<std::string> Read(std::string_view name,
                                                   LetterCase letterCase = LetterCase::Respect) const;

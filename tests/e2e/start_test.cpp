@@ -1,7 +1,9 @@
+#include <csignal>
 #include <fstream>
 
 #include <gmock/gmock.h>
 
+#include "platform/base/text.h"
 #include "tests/e2e/support/windowed_program.h"
 
 namespace Testing {
@@ -23,6 +25,12 @@ protected:
     }
 
     static inline const ChildProcess::Options kNoDisplay{.environment = {{"DISPLAY", std::nullopt}}};
+    /// Sound as on a machine without a sound card, where the sound libraries have their own say. With no
+    /// configuration, ALSA knows no device, whatever the machine has.
+    static void RemoveSoundCard(ChildProcess::Options& options) {
+        options.environment["ALSOFT_DRIVERS"] = "alsa";
+        options.environment["ALSA_CONFIG_PATH"] = "/dev/null";
+    }
 
     const std::string m_Game = BuiltProgram("oreloop");
     TempFolder m_Folder;
@@ -58,6 +66,25 @@ TEST_F(StartTest, RefusesAMissingOrDamagedPackage) {
 TEST_F(StartTest, RefusesWithoutADisplay) {
     ExpectRefusal({m_Game}, "no display");
     ExpectRefusal({m_Game}, "no display", {.environment = {{"DISPLAY", "/nowhere:0"}}});
+    ChildProcess::Options silent = kNoDisplay;
+    RemoveSoundCard(silent);
+    ExpectRefusal({m_Game}, "no display", silent);
+}
+
+TEST_F(StartTest, RunsSilentlyWithOneWarningWithoutASoundCard) {
+    const VirtualDesktop desktop;
+    ChildProcess::Options options = desktop.options();
+    RemoveSoundCard(options);
+    ChildProcess program({BuiltProgram("probe")}, Isolated(std::move(options), m_Folder.path()));
+    EXPECT_TRUE(Eventually([&] { return program.errors().find("No sound device") != std::string::npos; }));
+    program.SendSignal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0);
+
+    std::vector<std::string> complaints;
+    for (std::string& line : Platform::Text::Split(program.errors(), '\n', Platform::Text::EmptyPieces::Drop)) {
+        if (!line.starts_with("[info]")) complaints.push_back(std::move(line));
+    }
+    EXPECT_THAT(complaints, testing::ElementsAre("[warning] No sound device could be opened: running without sound."));
 }
 
 TEST_F(StartTest, RefusesAnOpenGlThatIsTooOld) {

@@ -36,6 +36,8 @@ std::string ReadRequired(const ZipArchive& package, std::string_view entry) {
 void AssetLibrary::Open(const std::filesystem::path& package, ClassRegistry classes) {
     try {
         m_Package = std::make_shared<ZipArchive>(package);
+        // Every entry now, so that damage is found before play rather than by whoever loads the entry first.
+        m_Package->Verify();
         m_ServiceScript = ReadRequired(*m_Package, PackageFormat::kServices);
         ParseJson(ReadRequired(*m_Package, PackageFormat::kCatalog)).get_to(m_Catalog);
     } catch (const std::exception& error) {

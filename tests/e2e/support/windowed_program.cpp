@@ -20,7 +20,7 @@ std::filesystem::path BuiltProgram(std::string_view name) {
 
 ChildProcess::Options Isolated(ChildProcess::Options options, const std::filesystem::path& dataHome) {
     options.environment["XDG_DATA_HOME"] = dataHome;
-    options.environment["ALSOFT_DRIVERS"] = "null";
+    options.environment.try_emplace("ALSOFT_DRIVERS", "null");
     options.environment["WAYLAND_DISPLAY"] = std::nullopt;
     options.environment["LD_PRELOAD"] = BuiltProgram("libkeep_libraries.so");
     options.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0";

@@ -7,8 +7,8 @@ namespace Testing {
 /// A program of this build, such as "oreloop".
 std::filesystem::path BuiltProgram(std::string_view name);
 
-/// `options` for one of our programs: it keeps its data under `dataHome`, plays to no sound card, and the leak checker
-/// passes over the graphics driver.
+/// `options` for one of our programs: it keeps its data under `dataHome`, plays to no sound card unless `options`
+/// choose a sound driver, and the leak checker passes over the graphics driver.
 ChildProcess::Options Isolated(ChildProcess::Options options, const std::filesystem::path& dataHome);
 
 /// One of our programs on a virtual desktop, handled as a player would. Points count from the window's top left corner.

@@ -49,6 +49,8 @@ TEST_F(ZipArchiveTest, NoticesDamage) {
     EXPECT_THROW(ZipArchive(bytes.substr(0, bytes.size() / 2), "cut"), FileError);
     const ZipArchive altered(Text::Replace(bytes, "stored", "stoked"), "altered");
     EXPECT_THROW((void)altered.Read("assets/Plain.txt"), FileError);
+    EXPECT_THROW(altered.Verify(), FileError);
+    EXPECT_NO_THROW(ZipArchive(bytes, "whole").Verify());
 }
 
 }  // namespace

@@ -2,18 +2,30 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/base/log_sink.h"
 #include "platform/engine/audio/openal/voice.h"
 
 namespace Platform {
 namespace {
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// Without a device, the sound libraries each report it in lines of their own on standard error; the one warning of
+/// OpenAlDevice says it all. A log level that the player chose is kept.
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(&IgnoreAlsaError);
+}
 
 /// Well below the half second that a voice decodes ahead.
 constexpr std::chrono::milliseconds kFeedInterval(40);
@@ -130,6 +142,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSystemAudioDevice() {
+    QuietenSoundLibraries();
     return std::make_unique<OpenAlDevice>();
 }
 

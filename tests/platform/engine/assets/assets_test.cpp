@@ -176,10 +176,14 @@ TEST_F(Assets, AHeldSceneWaitsForItsActivation) {
 }
 
 TEST_F(Assets, AMissingOrDamagedPackageIsOneLineThatSaysWhatToDo) {
-    ReplaceFile(dataFolder() / "cut.obb", ReadFile(TestPackage())->substr(0, 5000));
+    std::string package = *ReadFile(TestPackage());
+    ReplaceFile(dataFolder() / "cut.obb", package.substr(0, 5000));
+    // In the middle of an entry, which no test loads at the start.
+    package[package.size() / 2] ^= 0x5a;
+    ReplaceFile(dataFolder() / "damaged.obb", package);
     Download(kArt);
     QuitEngine();
-    for (const std::string name : {"missing.obb", "cut.obb", "downloaded"}) {
+    for (const std::string name : {"missing.obb", "cut.obb", "damaged.obb", "downloaded"}) {
         const EngineSetup setup{.dataFolder = dataFolder(), .package = dataFolder() / name};
         EXPECT_THAT([&] { Engine engine(setup); },
                     ThrowsMessage<std::runtime_error>(

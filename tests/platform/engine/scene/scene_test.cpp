@@ -76,7 +76,8 @@ TEST_F(SceneTest, HooksRunInFrameOrderFromTheFirstActivation) {
 }
 
 TEST_F(SceneTest, ANodeMayDestroyItsParentInAnyOfItsHooks) {
-    for (const char* hook : {"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "OnDisable", "OnDestroy"}) {
+    for (const char* hook :
+         {"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "OnDisable", "OnDestroy"}) {
         const Ref<Node> parent = Node::Create("parent");
         const Ref<Node> node = Node::Create("node", parent.get());
         node->SetActive(false);

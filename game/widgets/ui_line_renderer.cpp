@@ -21,6 +21,15 @@ CanvasQuad QuadBetween(const Edge& from, const Edge& to, Color color) {
              {to.right, {to.u, 0}, color}}};
 }
 
+/// Fills the gap where two segments meet at an angle. Unlike a segment it starts on the line's left side, so the
+/// middle column of the texture runs the other way in it.
+CanvasQuad JoinBetween(const Edge& end, const Edge& start, Color color) {
+    return {{{end.left, {end.u, 0}, color},
+             {end.right, {end.u, 1}, color},
+             {start.right, {start.u, 1}, color},
+             {start.left, {start.u, 0}, color}}};
+}
+
 }  // namespace
 
 void UILineRenderer::Describe(Fields& fields) {
@@ -59,7 +68,7 @@ void UILineRenderer::OnPopulateMesh(CanvasMesh& mesh) {
         const Vector2 side = Vector2(-std::sin(angle), std::cos(angle)) * (m_LineThickness / 2);
         const Edge from{path[k - 1] - side, path[k - 1] + side, k == 1 ? 0 : 0.5f};
         const Edge to{path[k] - side, path[k] + side, k + 1 == path.size() ? 1 : 0.5f};
-        if (k > 1) mesh.push_back(QuadBetween(previous, from, meshColor()));
+        if (k > 1) mesh.push_back(JoinBetween(previous, from, meshColor()));
         mesh.push_back(QuadBetween(from, to, meshColor()));
         previous = to;
     }

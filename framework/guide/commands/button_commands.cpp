@@ -38,10 +38,11 @@ void PointerRelayCommand::OnFinish(bool) {
 bool PointerRelayCommand::CheckIsTouchInTarget() {
     const Ref<GraphicRaycaster> raycaster = m_TargetButton ? m_TargetButton->GetInParents<GraphicRaycaster>() : nullptr;
     if (!raycaster) return false;
-    m_Result.clear();
     raycaster->Raycast(Input::pointerPosition(), m_Result);
-    return std::ranges::any_of(m_Result,
-                               [this](const RaycastResult& hit) { return hit.node->IsChildOf(*m_TargetButton); });
+    const bool isHit = std::ranges::any_of(
+        m_Result, [this](const RaycastResult& hit) { return hit.node && hit.node->IsChildOf(*m_TargetButton); });
+    m_Result.clear();
+    return isHit;
 }
 
 void PointerRelayCommand::SendToTarget(PointerEventType type) const {

@@ -41,7 +41,9 @@ private:
 /// Shows the frames on its node's `View`.
 template <class View>
 class FrameAnimOn final : public FrameAnim {
-    void Show(const AssetPtr<Sprite>& sprite) override { node().template Get<View>()->setSprite(sprite); }
+    void Show(const AssetPtr<Sprite>& sprite) override {
+        if (const Ref<View> view = node().template Get<View>()) view->setSprite(sprite);
+    }
 };
 
 using ImageFrameAnim = FrameAnimOn<Image>;

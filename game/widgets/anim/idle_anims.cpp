@@ -12,6 +12,7 @@ EnumMembers MembersOf(AnimType) {
 }
 
 void SeqAnim::OnEnable() {
+    m_Seq.Kill();
     m_Seq = Tweens::Sequence().SetLoops(Tween::kForever);
     if (m_Type == AnimType::Scale) {
         m_Seq.Append(Tweens::Scale(node(), 1.05f, 0.5f)).Append(Tweens::Scale(node(), 1, 0.5f));

@@ -91,6 +91,8 @@ TEST_F(GameWidgetsTest, ALineHasCapsAndSurvivesCoincidentPoints) {
         *Load(R"({"behaviours": {"UILineRenderer": {"Points": [[0, 0], [100, 0]]}}})").Get<UILineRenderer>();
     ASSERT_EQ(line.vertices().size(), 20u);
     EXPECT_THAT(line.vertices()[0].position, IsAt(-50, -51));
+    // A join begins on the left of the line.
+    EXPECT_THAT(line.vertices()[4].position, IsAt(-26, -49));
     EXPECT_THAT(line.vertices()[9].position, IsAt(-26, -49));
     EXPECT_THAT(line.vertices()[10].position, IsAt(26, -49));
 

@@ -80,18 +80,43 @@ class TrackLevelTest : public TrainLineTest, public testing::WithParamInterface<
 
 TEST_P(TrackLevelTest, EachCarEarnsOnceALapAtEachMinerAtAnyFrameRate) {
     const SavedGame save = FullMine(GetParam());
+    const int cars = static_cast<int>(save.cars.size());
     const int perLap = save.miners * (GetParam() + 1) * (2 + 6 + 18 + 54 + 162);
     BootToMine(save);
+
+    // The rails are the pieces' meshes; anything else under a piece would be taken for a waypoint.
+    float closingLeg = 0;
+    ForEachLeg([&](Vector3 from, Vector3 to) {
+        EXPECT_GT(glm::distance(from, to), 0.01f);
+        closingLeg = glm::distance(from, to);
+    });
+    EXPECT_LT(closingLeg, 0.02f * LapSeconds() * kTrainSpeed);
+    for (const Ref<Node>& waypoint : BattleMgr::S().waypoints()) {
+        EXPECT_TRUE(waypoint->behaviours().empty() && waypoint->childCount() == 0) << waypoint->name();
+    }
+
+    int pickups = 0;
+    int unloadings = 0;
+    const OnEvent countPickup = [&](int, const Args&) { ++pickups; };
+    const OnEvent countUnloading = [&](int, const Args&) { ++unloadings; };
+    EventSystem::S().Register(EventID::OnUpdateProps, countPickup);
+    EventSystem::S().Register(EventID::OnTrainPopMineral, countUnloading);
     RunSeconds(LapSeconds());
-    // Whole laps are measured from the head's point of view, so a pickup on the very edge may fall either way.
+    // Whole laps are measured from the head's point of view, so a contact on the very edge may fall either way: by one
+    // car at each trigger at most. The head passing a miner, or a car touching one twice, is more than that.
     for (const double frameRate : {20, 60, 144}) {
         m_FrameRate = frameRate;
         const int before = coins();
+        pickups = unloadings = 0;
         RunSeconds(2 * LapSeconds());
         const int earned = coins() - before;
+        EXPECT_NEAR(pickups, 2 * cars * save.miners, save.miners) << frameRate;
+        EXPECT_NEAR(unloadings, 2 * cars, 1) << frameRate;
         EXPECT_NEAR(earned, 2 * perLap, 2 * 162) << frameRate;
         EXPECT_NEAR(earned / (2 * LapSeconds()) / AnnouncedIncome(), 1, 0.03) << frameRate;
     }
+    EventSystem::S().UnRegister(EventID::OnUpdateProps, countPickup);
+    EventSystem::S().UnRegister(EventID::OnTrainPopMineral, countUnloading);
     for (std::size_t car = 2; car < train().size(); ++car) {
         EXPECT_NEAR(glm::distance(train()[car - 1]->position(), train()[car]->position()), 4.35, 0.12);
     }

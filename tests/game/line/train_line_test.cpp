@@ -94,6 +94,13 @@ TEST_P(TrackLevelTest, EachCarEarnsOnceALapAtEachMinerAtAnyFrameRate) {
     for (const Ref<Node>& waypoint : BattleMgr::S().waypoints()) {
         EXPECT_TRUE(waypoint->behaviours().empty() && waypoint->childCount() == 0) << waypoint->name();
     }
+    std::vector<float> masks;
+    std::vector<float> undugRows;
+    for (const Ref<Node>& part : World::S().FindNode("MinerLeft")->parent()->children()) {
+        if (part->name() == "MapMask") masks.push_back(part->position().y);
+    }
+    for (int row = GetParam() + 2; row <= 5; ++row) undugRows.push_back(-12.f * static_cast<float>(row));
+    EXPECT_EQ(masks, undugRows);
 
     int pickups = 0;
     int unloadings = 0;

@@ -8,8 +8,11 @@
 #include "game/line/battle_mgr.h"
 #include "game/line/train_base.h"
 #include "game/panels/world_ui_panel.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/scene/instance_pool.h"
 #include "platform/engine/scene/world.h"
+#include "platform/engine/screen.h"
 #include "tests/support/game_test.h"
 
 namespace Meridel::Game {
@@ -185,6 +188,54 @@ TEST_F(TrainLineTest, APlayerWhoNeverBoostsGetsGoingInTimeAndFillsTheMine) {
     EXPECT_EQ(progress().trackLevel, 4);
     EXPECT_FALSE(World::S().FindNode("MapMask"));
     EXPECT_THAT(m_Log.errors(), IsEmpty());
+}
+
+/// Where a widget lies on the screen.
+Rect ScreenRectOf(Node& widget) {
+    const Rect local = RectTransform::Find(widget)->rect();
+    const Camera& camera = *widget.GetInParents<Canvas>()->worldCamera();
+    const auto corner = [&](Vector2 point) {
+        return Vector2(camera.WorldToScreenPoint(widget.TransformPoint({point, 0})));
+    };
+    const Vector2 low = glm::min(corner(local.min()), corner(local.max()));
+    const Vector2 high = glm::max(corner(local.min()), corner(local.max()));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(TrainLineTest, TheWholeMineAndEveryButtonFitEachShapeOfScreen) {
+    using enum Define::UpgradeType;
+    const auto expectAllInSight = [this](std::string_view shape) {
+        SCOPED_TRACE(shape);
+        const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+        std::vector<Rect> buttons{ScreenRectOf(Widget(UIID::GamingPanel, "Settings"))};
+        for (const UpgradeType type : {MergeTrain, AddTrain, AddPit, AddMiner}) {
+            buttons.push_back(ScreenRectOf(UpgradeButton(type)));
+        }
+        for (const Rect& button : buttons) {
+            EXPECT_TRUE(screen.Contains(button.min()) && screen.Contains(button.max() - Vector2(1))) << button.x;
+        }
+        for (const Ref<Node>& waypoint : BattleMgr::S().waypoints()) {
+            const Vector2 point(Camera::main()->WorldToScreenPoint(waypoint->position()));
+            EXPECT_TRUE(screen.Contains(point)) << waypoint->name();
+            for (const Rect& button : buttons) EXPECT_FALSE(button.Contains(point)) << waypoint->name();
+        }
+    };
+    for (const auto& [width, height, shape] : {std::tuple(540, 960, "9:16"), {432, 960, "9:20"}, {720, 960, "3:4"}}) {
+        Restart();
+        Screen::Resize(width, height);
+        BootToMine({.coins = "1000000000", .cars = std::vector(19, 1), .pits = 3, .miners = 7});
+        for (const UpgradeType type : {MergeTrain, AddTrain, AddPit, AddMiner}) TapUpgrade(type);
+        EXPECT_EQ(
+            std::tuple(progress().mergeTrains, progress().trainCount(), progress().trackLevel, progress().minerLevel),
+            std::tuple(1, 18, 4, 8))
+            << shape;
+        expectAllInSight(shape);
+        Tap(Widget(UIID::GamingPanel, "Settings"));
+        EXPECT_TRUE(IsOpen(UIID::SettingPanel)) << shape;
+    }
+    Screen::Resize(540, 960);
+    RunSeconds(0.5);
+    expectAllInSight("resized from 3:4 to 9:16");
 }
 
 TEST_F(TrainLineTest, ABoostLastsHalfASecondAndNeverEndsAPause) {

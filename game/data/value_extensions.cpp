@@ -13,9 +13,10 @@ constexpr int kMinerPriceStep = 50;
 
 BigInt MinerPrice(const BigInt& base, const BigInt& level) {
     if (level == 1) return kSecondMinerPrice;
-    const double factor = level <= 2 ? 0.5 : 2;
-    const double price = factor * (base + level * (level - 1) * 50).ToDouble();
-    return BigInt::FromDouble(std::ceil(price / kMinerPriceStep)) * kMinerPriceStep;
+    // In single precision, as the prices were tuned.
+    const float factor = level <= 2 ? 0.5f : 2.f;
+    const auto price = factor * static_cast<float>((base + level * (level - 1) * 50).ToDouble());
+    return BigInt::FromDouble(std::ceil(price / static_cast<float>(kMinerPriceStep))) * kMinerPriceStep;
 }
 
 BigInt Price(Define::UpgradeType type, const BigInt& base, const BigInt& level) {

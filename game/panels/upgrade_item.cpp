@@ -85,7 +85,7 @@ void UpgradeItem::UpdatePrice() {
         m_TxtPrice->setText(standing.isPossible ? "-" : "MAX");
     }
     m_TxtPrice->setColor(standing.isPossible ? kPriceColor : kMaxColor);
-    if (m_txtCount) m_txtCount->setText(standing.count);
+    if (m_txtCount && !standing.count.empty()) m_txtCount->setText(standing.count);
     m_BtnUpgrade->setInteractable(m_Price && *m_Price <= PlayerInfoMgr::data()->GetCoins());
 }
 

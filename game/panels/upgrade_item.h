@@ -26,7 +26,7 @@ private:
     Define::UpgradeType m_Type = Define::UpgradeType::MergeTrain;
     Ref<Button> m_BtnUpgrade;
     Ref<Label> m_TxtPrice;
-    /// Optional.
+    /// Optional. Only the cars and the miners are counted.
     Ref<Label> m_txtCount;
     /// What the label shows, which is what a tap pays. Nothing while the upgrade is not for sale.
     std::optional<BigInt> m_Price;

@@ -19,6 +19,10 @@ constexpr float kFadeSeconds = 1;
 /// This and the rises are in strides.
 constexpr float kSway = 0.2f;
 
+float Sway() {
+    return RandomHelper::Range(-kSway, kSway);
+}
+
 }  // namespace
 
 void WorldUI_AddCoin::Describe(Fields& fields) {
@@ -46,21 +50,23 @@ void WorldUI_AddCoin::SetValue(const BigInt& value, int level) {
     Tweens::Kill(*m_Body);
     m_Body->setLocalPosition(Vector3(0));
     m_Body->setLocalScale(Vector3(0));
-    Drift(RandomHelper::Range(0.3f, 0.5f), kSpringSeconds);
+    // A braced list is evaluated in order: the sway is drawn before the rise.
+    Drift({Sway(), RandomHelper::Range(0.3f, 0.5f)}, kSpringSeconds);
     Tweens::Scale(*m_Body, 1.f, kSpringSeconds).SetEase(Ease::OutBack).OnComplete({this, &WorldUI_AddCoin::FadeAway});
 }
 
-void WorldUI_AddCoin::Drift(float rise, float seconds) {
-    const Vector2 way(RandomHelper::Range(-kSway, kSway), rise);
-    Tweens::LocalMove(*m_Body, Vector3(way * m_Stride, 0), seconds).SetRelative();
+void WorldUI_AddCoin::Drift(Vector2 strides, float seconds) {
+    Tweens::LocalMove(*m_Body, Vector3(strides * m_Stride, 0), seconds).SetRelative();
 }
 
 void WorldUI_AddCoin::FadeAway() {
-    Drift(0.2f, kFadeSeconds);
-    for (const Ref<Image>& icon : m_LstImg) {
-        if (icon->node().activeSelf()) Tweens::Fade(*icon, 0, kFadeSeconds);
-    }
+    Drift({Sway(), 0.2f}, kFadeSeconds);
+    Tweens::Kill(*m_Label);
     Tweens::Fade(*m_Label, 0, kFadeSeconds).OnComplete({this, &WorldUI_AddCoin::Despawn});
+    for (const Ref<Image>& icon : m_LstImg) {
+        Tweens::Kill(*icon);
+        Tweens::Fade(*icon, 0, kFadeSeconds);
+    }
 }
 
 void WorldUI_AddCoin::Despawn() {

@@ -23,7 +23,7 @@ public:
     void SetValue(const BigInt& value, int level);
 
 private:
-    void Drift(float rise, float seconds);
+    void Drift(Vector2 strides, float seconds);
     void FadeAway();
     void Despawn();
 

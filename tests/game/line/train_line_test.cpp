@@ -8,8 +8,11 @@
 #include "game/line/battle_mgr.h"
 #include "game/line/train_base.h"
 #include "game/panels/world_ui_panel.h"
+#include "platform/engine/canvas/canvas.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/scene/instance_pool.h"
 #include "platform/engine/scene/world.h"
+#include "platform/engine/screen.h"
 #include "tests/support/game_test.h"
 
 namespace Meridel::Game {
@@ -80,18 +83,50 @@ class TrackLevelTest : public TrainLineTest, public testing::WithParamInterface<
 
 TEST_P(TrackLevelTest, EachCarEarnsOnceALapAtEachMinerAtAnyFrameRate) {
     const SavedGame save = FullMine(GetParam());
+    const int cars = static_cast<int>(save.cars.size());
     const int perLap = save.miners * (GetParam() + 1) * (2 + 6 + 18 + 54 + 162);
     BootToMine(save);
+
+    // The rails are the pieces' meshes; anything else under a piece would be taken for a waypoint.
+    float closingLeg = 0;
+    ForEachLeg([&](Vector3 from, Vector3 to) {
+        EXPECT_GT(glm::distance(from, to), 0.01f);
+        closingLeg = glm::distance(from, to);
+    });
+    EXPECT_LT(closingLeg, 0.02f * LapSeconds() * kTrainSpeed);
+    for (const Ref<Node>& waypoint : BattleMgr::S().waypoints()) {
+        EXPECT_TRUE(waypoint->behaviours().empty() && waypoint->childCount() == 0) << waypoint->name();
+    }
+    std::vector<float> masks;
+    std::vector<float> undugRows;
+    for (const Ref<Node>& part : World::S().FindNode("MinerLeft")->parent()->children()) {
+        if (part->name() == "MapMask") masks.push_back(part->position().y);
+    }
+    for (int row = GetParam() + 2; row <= 5; ++row) undugRows.push_back(-12.f * static_cast<float>(row));
+    EXPECT_EQ(masks, undugRows);
+
+    int pickups = 0;
+    int unloadings = 0;
+    const OnEvent countPickup = [&](int, const Args&) { ++pickups; };
+    const OnEvent countUnloading = [&](int, const Args&) { ++unloadings; };
+    EventSystem::S().Register(EventID::OnUpdateProps, countPickup);
+    EventSystem::S().Register(EventID::OnTrainPopMineral, countUnloading);
     RunSeconds(LapSeconds());
-    // Whole laps are measured from the head's point of view, so a pickup on the very edge may fall either way.
+    // Whole laps are measured from the head's point of view, so a contact on the very edge may fall either way: by one
+    // car at each trigger at most. The head passing a miner, or a car touching one twice, is more than that.
     for (const double frameRate : {20, 60, 144}) {
         m_FrameRate = frameRate;
         const int before = coins();
+        pickups = unloadings = 0;
         RunSeconds(2 * LapSeconds());
         const int earned = coins() - before;
+        EXPECT_NEAR(pickups, 2 * cars * save.miners, save.miners) << frameRate;
+        EXPECT_NEAR(unloadings, 2 * cars, 1) << frameRate;
         EXPECT_NEAR(earned, 2 * perLap, 2 * 162) << frameRate;
         EXPECT_NEAR(earned / (2 * LapSeconds()) / AnnouncedIncome(), 1, 0.03) << frameRate;
     }
+    EventSystem::S().UnRegister(EventID::OnUpdateProps, countPickup);
+    EventSystem::S().UnRegister(EventID::OnTrainPopMineral, countUnloading);
     for (std::size_t car = 2; car < train().size(); ++car) {
         EXPECT_NEAR(glm::distance(train()[car - 1]->position(), train()[car]->position()), 4.35, 0.12);
     }
@@ -112,17 +147,20 @@ TEST_F(TrainLineTest, WhereverAPitIsBoughtTheHeadSoonRunsOnTheRailsAgain) {
         while (train()[0]->position().y > -8) RunFrames();
         while (train()[0]->position().y < 0) RunFrames();
     };
-    setTrackLevel(1);
-    const float lap = LapSeconds();
-    for (float moment = 0; moment < lap; moment += 0.16f) {
-        runToTheTop();
-        setTrackLevel(1);
-        RunSeconds(moment);
-        setTrackLevel(2);
-        int framesOff = 0;
-        for (int frame = 0; frame < 50; ++frame, RunFrames()) framesOff += DistanceFromRails(*train()[0]) > 1;
-        EXPECT_LE(framesOff / m_FrameRate, 1.1) << moment;
-        EXPECT_LT(DistanceFromRails(*train()[0]), 0.01) << moment;
+    for (int dug = 0; dug < 4; ++dug) {
+        setTrackLevel(dug);
+        const float lap = LapSeconds();
+        for (float moment = 0; moment < lap; moment += 0.16f) {
+            runToTheTop();
+            setTrackLevel(dug);
+            RunSeconds(moment);
+            setTrackLevel(dug + 1);
+            int framesOff = 0;
+            for (int frame = 0; frame < 50; ++frame, RunFrames()) framesOff += DistanceFromRails(*train()[0]) > 1;
+            EXPECT_LE(framesOff / m_FrameRate, 1.1) << dug << " pits, " << moment << " s";
+            // A head that had just reached the end of the old descent cuts the first bend of the new bottom.
+            EXPECT_LT(DistanceFromRails(*train()[0]), 0.2) << dug << " pits, " << moment << " s";
+        }
     }
 }
 
@@ -150,6 +188,54 @@ TEST_F(TrainLineTest, APlayerWhoNeverBoostsGetsGoingInTimeAndFillsTheMine) {
     EXPECT_EQ(progress().trackLevel, 4);
     EXPECT_FALSE(World::S().FindNode("MapMask"));
     EXPECT_THAT(m_Log.errors(), IsEmpty());
+}
+
+/// Where a widget lies on the screen.
+Rect ScreenRectOf(Node& widget) {
+    const Rect local = RectTransform::Find(widget)->rect();
+    const Camera& camera = *widget.GetInParents<Canvas>()->worldCamera();
+    const auto corner = [&](Vector2 point) {
+        return Vector2(camera.WorldToScreenPoint(widget.TransformPoint({point, 0})));
+    };
+    const Vector2 low = glm::min(corner(local.min()), corner(local.max()));
+    const Vector2 high = glm::max(corner(local.min()), corner(local.max()));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(TrainLineTest, TheWholeMineAndEveryButtonFitEachShapeOfScreen) {
+    using enum Define::UpgradeType;
+    const auto expectAllInSight = [this](std::string_view shape) {
+        SCOPED_TRACE(shape);
+        const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+        std::vector<Rect> buttons{ScreenRectOf(Widget(UIID::GamingPanel, "Settings"))};
+        for (const UpgradeType type : {MergeTrain, AddTrain, AddPit, AddMiner}) {
+            buttons.push_back(ScreenRectOf(UpgradeButton(type)));
+        }
+        for (const Rect& button : buttons) {
+            EXPECT_TRUE(screen.Contains(button.min()) && screen.Contains(button.max() - Vector2(1))) << button.x;
+        }
+        for (const Ref<Node>& waypoint : BattleMgr::S().waypoints()) {
+            const Vector2 point(Camera::main()->WorldToScreenPoint(waypoint->position()));
+            EXPECT_TRUE(screen.Contains(point)) << waypoint->name();
+            for (const Rect& button : buttons) EXPECT_FALSE(button.Contains(point)) << waypoint->name();
+        }
+    };
+    for (const auto& [width, height, shape] : {std::tuple(540, 960, "9:16"), {432, 960, "9:20"}, {720, 960, "3:4"}}) {
+        Restart();
+        Screen::Resize(width, height);
+        BootToMine({.coins = "1000000000", .cars = std::vector(19, 1), .pits = 3, .miners = 7});
+        for (const UpgradeType type : {MergeTrain, AddTrain, AddPit, AddMiner}) TapUpgrade(type);
+        EXPECT_EQ(
+            std::tuple(progress().mergeTrains, progress().trainCount(), progress().trackLevel, progress().minerLevel),
+            std::tuple(1, 18, 4, 8))
+            << shape;
+        expectAllInSight(shape);
+        Tap(Widget(UIID::GamingPanel, "Settings"));
+        EXPECT_TRUE(IsOpen(UIID::SettingPanel)) << shape;
+    }
+    Screen::Resize(540, 960);
+    RunSeconds(0.5);
+    expectAllInSight("resized from 3:4 to 9:16");
 }
 
 TEST_F(TrainLineTest, ABoostLastsHalfASecondAndNeverEndsAPause) {

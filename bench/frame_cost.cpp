@@ -26,6 +26,7 @@
 #include "platform/engine/assets/scene_loader.h"
 #include "platform/engine/render/rendering.h"
 #include "platform/host/stand_in.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void operator delete(void* memory, std::size_t) noexcept {
 int main(int argc, char** argv) {
     const int cars = argc > 1 ? std::atoi(argv[1]) : 25;
     try {
-        const Bench::TempFolder data;
+        const Testing::TempFolder data;
         Clock::Drive(DateTime(2025, 6, 15, 12, 0, 0));
         Engine engine({.dataFolder = data.path(), .package = Bench::GamePackage(), .classes = Meridel::AllClasses()});
         Bench::WriteFullMine(cars);

@@ -1,6 +1,5 @@
 #include "bench/mine.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -61,17 +60,6 @@ long PeakResidentKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "oreloop-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder could be made");
-    m_Path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
 }
 
 }  // namespace Bench

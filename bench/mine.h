@@ -23,18 +23,4 @@ double LapSeconds();
 /// The most memory that this process has held so far, in kilobytes.
 long PeakResidentKb();
 
-/// A data folder of its own, deleted with the object.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    [[nodiscard]] const std::filesystem::path& path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
-
 }  // namespace Bench

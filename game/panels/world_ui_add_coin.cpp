@@ -1,7 +1,5 @@
 #include "game/panels/world_ui_add_coin.h"
 
-#include <array>
-
 #include "framework/core/util/random_helper.h"
 #include "game/data/big_int_to_short_helper.h"
 #include "platform/engine/scene/instance_pool.h"
@@ -9,10 +7,6 @@
 
 namespace Meridel::Game {
 namespace {
-
-constexpr std::array kLevelTints = {Color::FromBytes(255, 89, 118), Color::FromBytes(192, 102, 255),
-                                    Color::FromBytes(71, 224, 229), Color::FromBytes(73, 239, 40),
-                                    Color::FromBytes(246, 230, 65)};
 
 constexpr float kSpringSeconds = 0.6f;
 constexpr float kFadeSeconds = 1;
@@ -27,7 +21,8 @@ float Sway() {
 
 void WorldUI_AddCoin::Describe(Fields& fields) {
     WorldUIBindTransform::Describe(fields);
-    fields("m_Body", m_Body)("m_Stride", m_Stride)("m_Label", m_Label)("m_LstImg", m_LstImg);
+    fields("m_Body", m_Body)("m_Stride", m_Stride)("m_Label", m_Label)("m_LstImg", m_LstImg)("m_LevelTints",
+                                                                                             m_LevelTints);
 }
 
 void WorldUI_AddCoin::StandOver(Node& anchor) {
@@ -39,7 +34,7 @@ void WorldUI_AddCoin::StandOver(Node& anchor) {
 void WorldUI_AddCoin::SetValue(const BigInt& value, int level) {
     const auto index = static_cast<std::size_t>(level) - 1;
     Tweens::Kill(*m_Label);
-    m_Label->setColor(index < kLevelTints.size() ? kLevelTints[index] : m_Label->color().WithAlpha(1));
+    m_Label->setColor(index < m_LevelTints.size() ? m_LevelTints[index] : m_Label->color().WithAlpha(1));
     m_Label->setText("+" + BigIntToShortHelper::BigToShortString(value));
     for (std::size_t i = 0; i < m_LstImg.size(); ++i) {
         Tweens::Kill(*m_LstImg[i]);

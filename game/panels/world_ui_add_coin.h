@@ -31,8 +31,9 @@ private:
     /// Canvas units. It rises by little more than half a stride, which has to keep the labels of a train apart.
     Vector2 m_Stride{100};
     Ref<Label> m_Label;
-    /// One icon for each car level.
+    /// One icon and one colour of the amount for each car level.
     std::vector<Ref<Image>> m_LstImg;
+    std::vector<Color> m_LevelTints;
 };
 
 }  // namespace Meridel::Game

@@ -15,7 +15,7 @@ namespace Torvik {
 /// guide never runs again, and an unfinished one resumes after its last key frame.
 class GuideMgr final : public TMonoSingleton<GuideMgr> {
 public:
-    static constexpr std::string_view kSingletonName = "GuideMgr";
+    static constexpr std::string_view kSingletonPath = "[Game]/GuideMgr";
 
     /// Registers the framework's own classes and enums.
     void OnSingletonInit() override;

@@ -9,7 +9,7 @@ namespace Torvik {
 /// Store::Product.
 class PurchaseMgr final : public TMonoSingleton<PurchaseMgr>, public AbstractStoreMgr {
 public:
-    static constexpr std::string_view kSingletonName = "PurchaseMgr";
+    static constexpr std::string_view kSingletonPath = "PurchaseMgr";
 
     PurchaseMgr() : AbstractStoreMgr(static_cast<const Object&>(*this)) {}
 

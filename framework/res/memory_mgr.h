@@ -10,7 +10,7 @@ namespace Torvik {
 /// Shows the memory in use and the counts of resources on the screen, and warns of too much memory.
 class MemoryMgr final : public TMonoSingleton<MemoryMgr> {
 public:
-    static constexpr std::string_view kSingletonName = "MemoryMgr";
+    static constexpr std::string_view kSingletonPath = "[App]/MemoryMgr";
 
     void Describe(Fields& fields) override;
     void Update() override;

@@ -12,7 +12,7 @@ namespace Torvik {
 /// network, the configuration and the permissions, OnPemissionCallBack is sent once, on the main thread.
 class SDKMgr final : public TMonoSingleton<SDKMgr> {
 public:
-    static constexpr std::string_view kSingletonName = "SDKMgr";
+    static constexpr std::string_view kSingletonPath = "[SDK]/SDKMgr";
 
     /// The first stage. Without a network it comes back to itself when there is one.
     void Init();

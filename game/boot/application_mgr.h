@@ -11,6 +11,7 @@ namespace Meridel::Game {
 class ApplicationMgr final : public AbstractApplicationMgr<ApplicationMgr> {
 public:
     static constexpr std::string_view kSingletonName = "ApplicationMgr";
+    static constexpr std::string_view kSingletonPath = "[App]/ApplicationMgr";
 
 protected:
     void InitThirdLibConfig() override;

@@ -12,7 +12,7 @@ namespace Meridel::Game {
 /// ended and the player has answered the permission request, in whatever order.
 class GameMgr final : public AbstractModuleMgr, public ISingleton {
 public:
-    static constexpr std::string_view kSingletonName = "GameMgr";
+    static constexpr std::string_view kSingletonPath = "[Game]/GameMgr";
     static GameMgr& S() { return *MonoSingleton::Obtain<GameMgr>(); }
 
     void OnSingletonInit() override;

@@ -9,7 +9,7 @@ namespace Torvik {
 /// week, and withdrawals. All but the revenue are reported once for an installation.
 class GgMgr final : public TMonoSingleton<GgMgr> {
 public:
-    static constexpr std::string_view kSingletonName = "GgMgr";
+    static constexpr std::string_view kSingletonPath = "[SDK]/GgMgr";
 
     /// Works once. `args` are threshold texts: the first half for levels, the second for rewarded videos.
     void Init(const Args& args);

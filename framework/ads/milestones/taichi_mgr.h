@@ -9,7 +9,7 @@ namespace Torvik {
 /// spans of 24 hours from the first start.
 class TaichiMgr final : public TMonoSingleton<TaichiMgr> {
 public:
-    static constexpr std::string_view kSingletonName = "TaichiMgr";
+    static constexpr std::string_view kSingletonPath = "[SDK]/TaichiMgr";
 
     /// Works once. `args` are the threshold texts of the five levels, the lowest first.
     void Init25(const Args& args);

@@ -34,20 +34,30 @@ bool EventSystem::Send(EnumValue key, const Args& args) {
     const auto entry = m_AllListenerMap.find(key.value());
     if (entry == m_AllListenerMap.end()) return false;
 
+    ++m_Sends;
     struct Sending {
-        int& count;
-        ~Sending() { --count; }
-    } const sending{++m_Sends};
+        EventSystem& bus;
+        int key;
+        ~Sending() {
+            if (--bus.m_Sends > 0) return;
+            if (const auto entry = bus.m_AllListenerMap.find(key); entry != bus.m_AllListenerMap.end()) {
+                std::erase_if(entry->second, IsEmpty);
+            }
+        }
+    } const sending{*this, key.value()};
 
     const Listeners& listeners = entry->second;
     const unsigned resets = m_Resets;
+    // The places of listeners that left and registered again during their own call: they have had their turn.
+    std::vector<std::size_t> returned;
     for (std::size_t i = 0; i < listeners.size(); ++i) {
         const OnEvent listener = listeners[i];
-        if (!listener) continue;
-        const bool wasLast = std::ranges::all_of(std::span(listeners).subspan(i + 1), IsEmpty);
+        if (!listener || std::ranges::find(returned, i) != returned.end()) continue;
         listener(key.value(), args);
-        // A last listener that leaves ends the send; else one that leaves and registers again would run for ever.
-        if (resets != m_Resets || (wasLast && !listeners[i])) break;
+        if (resets != m_Resets) break;
+        if (listeners[i]) continue;
+        const auto again = std::find(listeners.begin() + static_cast<std::ptrdiff_t>(i) + 1, listeners.end(), listener);
+        if (again != listeners.end()) returned.push_back(static_cast<std::size_t>(again - listeners.begin()));
     }
     return true;
 }

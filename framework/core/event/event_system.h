@@ -16,7 +16,8 @@ namespace Torvik {
 ///     EventSystem::S().Send(EventID::OnUpdateIncomeSec, income);
 class EventSystem final : public TSingleton<EventSystem>, public ICacheAble {
 public:
-    /// False, with a warning, if an equal listener has the key already. A send in progress reaches the new listener.
+    /// False, with a warning, if an equal listener has the key already. A send in progress reaches the new listener,
+    /// unless it is one that left and registered again during its own call in that send.
     bool Register(EnumValue key, OnEvent listener);
     /// From here on the listener is not called, not even by a send in progress. The same goes once its object is gone.
     void UnRegister(EnumValue key, const OnEvent& listener);

@@ -16,7 +16,7 @@ namespace Torvik {
 /// entries of other threads reach it a frame later.
 class DebugLogger final : public TMonoSingleton<DebugLogger> {
 public:
-    static constexpr std::string_view kSingletonName = "DebugLogger";
+    static constexpr std::string_view kSingletonPath = "[Tools]/DebugLogger";
     static constexpr int MAX_DUMP_STACK_LINE = 6;
     static constexpr std::size_t kMaxScreenLines = 21;
     /// When more than this many wait for the file, the oldest are dropped and the file is told how many.

@@ -15,8 +15,9 @@ enum class LogLevel { None, Exception, Error, Warning, Normal, Max };
 
 EnumMembers MembersOf(LogLevel);
 
-/// The log, from any thread. A lone message is written as it stands; with further values it is a pattern of Format.
-/// Text from outside belongs among the values, never in the pattern.
+/// The log, from any thread. A message with further values, or a lone string literal, is a pattern of Format, in which
+/// a brace is doubled; any other lone message is written as it stands. Text from outside belongs among the values,
+/// never in the pattern.
 ///
 ///     Log::w("Not Find Res:{0}", name);
 class Log {
@@ -48,7 +49,7 @@ private:
     template <class Message, class... Values>
     static void Write(LogLevel level, const Message& message, const Values&... values) {
         if (!Allows(level)) return;
-        if constexpr (sizeof...(Values) > 0) {
+        if constexpr (sizeof...(Values) > 0 || std::is_array_v<Message>) {
             WriteFormatted(level, message, Args{Value(values)...});
         } else if constexpr (std::is_convertible_v<const Message&, std::string_view>) {
             WriteText(level, message);

@@ -12,6 +12,8 @@ namespace Torvik {
 ///
 ///     static constexpr std::string_view kSingletonPath = "[Tools]/Timer";
 ///     static constexpr std::string_view kSingletonName = "BattleMgr";     // on "Singleton of BattleMgr"
+///
+/// A class with a path may also give its name, for its own use.
 class MonoSingleton : public Behaviour {
 public:
     /// While it is set, no singleton is adopted or made.

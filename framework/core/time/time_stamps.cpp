@@ -29,7 +29,7 @@ std::int64_t CurrentTimeMillis() {
 }
 
 std::int64_t CurrentTimeMillis(std::int64_t ticks) {
-    return (TimeSpan(ticks) - TimeSpan(DateTime::UnixEpoch().ticks())).ticks() / kMillisecond;
+    return (TimeSpan(ticks) - TimeSpan(Jan1st1970Ms)).ticks() / kMillisecond;
 }
 
 std::string GetTimeStamp() {

@@ -11,6 +11,9 @@
 /// says otherwise; reading one that is no number throws std::invalid_argument.
 namespace Torvik::CustomExtensions {
 
+/// The ticks of 1970-01-01 00:00, in spite of the name.
+inline constexpr std::int64_t Jan1st1970Ms = 621355968000000000;
+
 /// Unix time.
 std::int64_t CurrentTimeMillis();
 std::int64_t CurrentTimeMillis(std::int64_t ticks);

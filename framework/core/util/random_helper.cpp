@@ -9,8 +9,6 @@
 namespace Torvik::RandomHelper {
 namespace {
 
-constexpr float kPrecisionFactor = 1.f / 65535;
-
 int& SharedSeed() {
     struct Seed {
         int value = static_cast<int>(Clock::now().ticks());
@@ -33,7 +31,7 @@ std::int64_t DrawInteger(std::int64_t min, std::int64_t max, int state) {
 float DrawFloat(float min, float max, int state) {
     if (max <= min) return min;
     const auto bits = static_cast<float>(static_cast<std::uint32_t>(state) >> 16);
-    return std::min(max, min + (max - min) * (kPrecisionFactor * bits));
+    return std::min(max, min + (max - min) * (precisionFactor * bits));
 }
 
 }  // namespace

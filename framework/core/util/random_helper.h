@@ -5,6 +5,9 @@
 /// The shared source of chance: a seed always gives the same draws. It starts from the clock. For the main thread.
 namespace Torvik::RandomHelper {
 
+/// The step between two float draws, as a share of the range.
+inline constexpr float precisionFactor = 1.f / 65535;
+
 int seed();
 void setSeed(int seed);
 /// The seed that follows `inputSeed`.

@@ -20,7 +20,7 @@ class DataAnalysisMgr final : public TMonoSingleton<DataAnalysisMgr>,
                               public IDataAnalysisAdapter,
                               public IPanelEventLogger {
 public:
-    static constexpr std::string_view kSingletonName = "DataAnalysisMgr";
+    static constexpr std::string_view kSingletonPath = "[SDK]/DataAnalysisMgr";
 
     /// Works out the install day, and from here on reports starts and panels.
     void Init();

@@ -13,7 +13,7 @@ namespace Torvik {
 /// What a run fetches takes effect at the next start. For the main thread.
 class FirebaseMgr final : public TMonoSingleton<FirebaseMgr>, public IFirebaseAdapter {
 public:
-    static constexpr std::string_view kSingletonName = "FirebaseMgr";
+    static constexpr std::string_view kSingletonPath = "[SDK]/FirebaseMgr";
 
     void Init();
     /// Whether a fetch is over and the player is on side "b" of the A/B test.

@@ -57,13 +57,19 @@ TEST_F(EventTest, ChangesDuringASendTakeEffectAtOnce) {
     EXPECT_EQ(Send(), "c");
 }
 
-TEST_F(EventTest, AListenerThatRegistersItselfAnewDoesNotLoop) {
-    c.then = [&] {
-        bus.UnRegister(1, c.handler());
-        bus.Register(1, c.handler());
+TEST_F(EventTest, AListenerThatRegistersItselfAnewIsCalledOncePerSend) {
+    const auto rejoin = [&](Listener& listener) {
+        bus.UnRegister(1, listener.handler());
+        bus.Register(1, listener.handler());
     };
-    EXPECT_EQ(Send(), "abc");
-    EXPECT_EQ(Send(), "abc");
+    b.then = [&] { rejoin(b); };
+    c.then = [&] {
+        rejoin(c);
+        bus.Register(1, d.handler());
+    };
+    EXPECT_EQ(Send(), "abcd");
+    EXPECT_EQ(Send(), "abcd");
+    EXPECT_EQ(bus.listenerCount(), 4U);
 }
 
 TEST_F(EventTest, TheHelperTakesBackOnlyItsOwnRegistrations) {

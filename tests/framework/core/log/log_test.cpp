@@ -30,7 +30,9 @@ TEST_F(LogTest, OutsideTextAndBadPatternsAreWrittenAsTheyStand) {
     Log::i(R"({"a":{"b":1}})");
     Log::i("{{{0}}} {1}", "{1}", LogLevel::Max);
     Log::i("{3} {", 1);
-    EXPECT_THAT(m_Log.lines(), ElementsAre(R"({"a":{"b":1}})", "{{1}} Max", "{3} {"));
+    Log::i("{{doubled}}");
+    Log::i(std::string("{{outside}}"));
+    EXPECT_THAT(m_Log.lines(), ElementsAre(R"({"a":{"b":1}})", "{{1}} Max", "{3} {", "{doubled}", "{{outside}}"));
 }
 
 TEST_F(LogTest, TimedSpansNestAndShortOnesAreLeftOut) {

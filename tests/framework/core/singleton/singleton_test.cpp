@@ -1,4 +1,7 @@
+#include "framework/core/app/app_loop_mgr.h"
+#include "framework/core/log/debug_logger.h"
 #include "framework/core/singleton/mono_singleton.h"
+#include "framework/core/threads/thread_mgr.h"
 #include "framework/core/time/timer.h"
 #include "tests/support/engine_test.h"
 
@@ -37,6 +40,14 @@ TEST_F(SingletonTest, AreMadeAtTheirPlacesInitialisedOnceAndOutliveScenes) {
     EXPECT_EQ(lone->node().name(), "Singleton of Lone");
     EXPECT_EQ(Tool::S().inits, 1);
     EXPECT_EQ(Lone::S().inits, 1);
+}
+
+TEST_F(SingletonTest, TwoManagersMayShareTheirNode) {
+    const Node& loop = AppLoopMgr::S().node();
+    EXPECT_EQ(&MainThreadHandler::S().node(), &loop);
+    EXPECT_EQ(loop.name(), "AppLoopMgr");
+    EXPECT_EQ(loop.parent()->name(), "[App]");
+    EXPECT_EQ(DebugLogger::S().node().parent(), Timer::S().node().parent());
 }
 
 TEST_F(SingletonTest, AdoptsRetriesReplacesAndStopsAtQuit) {

@@ -102,6 +102,7 @@ TEST_F(DatesTest, TodayAndYesterdayAreWholeDates) {
 TEST_F(DatesTest, StampsAndDays) {
     using namespace CustomExtensions;
     EXPECT_EQ(GetTimeStamp(), "1749988800000");
+    EXPECT_EQ(std::to_string(CurrentTimeMillis()), GetTimeStampUni());
     EXPECT_EQ(GetSecFromTimestamps(GetTimeStampAfterSec(GetTimeStamp(), -30)), 30);
     EXPECT_THROW(GetTimeFromTimestamp("soon"), std::invalid_argument);
 

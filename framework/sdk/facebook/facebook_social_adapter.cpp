@@ -65,15 +65,13 @@ void FacebookSocialAdapter::FBCommand::OnExecuteBegin() {
     m_State = ExecuteState::Execute;
 }
 
-void FacebookSocialAdapter::FBCommand::Query(const std::string& query,
-                                             void (FacebookSocialAdapter::*onReply)(const FB::IGraphResult&),
-                                             EnumValue event) {
+void FacebookSocialAdapter::FBCommand::Query(const std::string& query, FB::GraphCallback onReply, EnumValue event) {
     if (!isExecuteAble()) return;
     OnExecuteBegin();
     FB::API(query, FB::HttpMethod::GET, [this, onReply, event](const FB::IGraphResult& result) {
         OnExecuteFinish();
         const bool ok = result.error.empty();
-        if (ok) (m_Adapter.*onReply)(result);
+        if (ok) onReply(result);
         EventSystem::S().Send(event, ok);
     });
 }
@@ -105,17 +103,18 @@ void FacebookSocialAdapter::FBLoginCommand::OnLoginFinish(bool publish, const FB
 }
 
 void FacebookSocialAdapter::FBRefreshFriendsCommand::Execute() {
-    Query("/me/friends?fields=first_name,last_name", &FacebookSocialAdapter::OnRefreshFriendsCallback,
+    Query("/me/friends?fields=first_name,last_name", {&m_Adapter, &FacebookSocialAdapter::OnRefreshFriendsCallback},
           SDKEventID::OnFBRefreshFriendEvent);
 }
 
 void FacebookSocialAdapter::FBRefreshRankScoreCommand::Execute(int limit) {
-    Query(Format("/app/scores?fields=score,user.limit({0})", limit), &FacebookSocialAdapter::OnRefreshScoreCallBack,
-          SDKEventID::OnFBRefreshRankScoreEvent);
+    Query(Format("/app/scores?fields=score,user.limit({0})", limit),
+          {&m_Adapter, &FacebookSocialAdapter::OnRefreshScoreCallBack}, SDKEventID::OnFBRefreshRankScoreEvent);
 }
 
 void FacebookSocialAdapter::FBRefreshSelfScoreCommand::Execute() {
-    Query("/me/scores", &FacebookSocialAdapter::OnRefreshScoreCallBack, SDKEventID::OnFBRefreshSelfScoreEvent);
+    Query("/me/scores", {&m_Adapter, &FacebookSocialAdapter::OnRefreshScoreCallBack},
+          SDKEventID::OnFBRefreshSelfScoreEvent);
 }
 
 void FacebookSocialAdapter::Init() {

@@ -46,8 +46,7 @@ public:
         void OnExecuteBegin();
         void OnExecuteFinish() { m_State = ExecuteState::Idle; }
         /// Sends `query`; at its answer, `onReply` for a reply without an error, and then `event` with whether it had.
-        void Query(const std::string& query, void (FacebookSocialAdapter::*onReply)(const Platform::FB::IGraphResult&),
-                   EnumValue event);
+        void Query(const std::string& query, Platform::FB::GraphCallback onReply, EnumValue event);
 
         FacebookSocialAdapter& m_Adapter;
 

@@ -52,8 +52,8 @@ void LogIn(std::string_view call, const std::vector<std::string>& permissions, L
     });
 }
 
-/// The scripted reply to a query: by the whole query, else by its path.
-IGraphResult ScriptedReply(std::string_view query) {
+/// The scripted reply to a query: by the whole query, else by its path. A post that the script leaves out succeeds.
+IGraphResult ScriptedReply(std::string_view query, HttpMethod method) {
     const std::optional<ValueMap> replies = kService.SettingValue("graph").TryAs<ValueMap>();
     const std::string_view path = query.substr(0, query.find('?'));
     for (const std::string_view key : {query, path}) {
@@ -68,6 +68,7 @@ IGraphResult ScriptedReply(std::string_view query) {
         }
         return {.rawResult = DumpValue(*reply)};
     }
+    if (method == HttpMethod::POST) return {.rawResult = R"({"success":true})"};
     return {.error = "Unknown path components: " + std::string(path)};
 }
 
@@ -136,10 +137,10 @@ void LogOut() {
 
 void API(std::string_view query, HttpMethod method, GraphCallback callback, const TextMap& formData) {
     kService.Record("API", {{"query", query}, {"method", EnumName(method)}, {"formData", formData.values()}});
-    kService.Answer("API", AnswerThread::Main, [query = std::string(query), callback](bool succeeded) {
+    kService.Answer("API", AnswerThread::Main, [query = std::string(query), method, callback](bool succeeded) {
         if (!succeeded) return callback({.error = "The request failed."});
         if (!IsLoggedIn()) return callback({.error = "An active access token must be used."});
-        callback(ScriptedReply(query));
+        callback(ScriptedReply(query, method));
     });
 }
 

@@ -17,7 +17,8 @@
 ///         "user": "local",                   the user id of the player who signs in
 ///         "declined": ["publish_actions"],   permissions that the player refuses at a login
 ///         "graph": {"/me/scores": {...}},    replies by path, or by path without its query; a text is the reply as
-///                                            it stands, {"file": path} the bytes of a file; others get an error
+///                                            it stands, {"file": path} the bytes of a file; a GET without one
+///                                            gets an error, a POST succeeds
 ///         "graphAddress": ""                 where the Graph API's addresses lead, such as a picture's
 ///     }
 ///

@@ -96,6 +96,8 @@ void FacebookSocialAdapter::FBLoginCommand::OnLoginFinish(bool publish, const FB
     if (ok) {
         publish ? m_Adapter.OnLoginWithPublishPermission() : m_Adapter.OnLoginWithReadPermissions();
     } else {
+        // Signed in all the same, with read permission.
+        if (FB::IsLoggedIn() && !m_Adapter.isLoggedIn()) m_Adapter.OnLoginWithReadPermissions();
         if (!result.error.empty()) Log::e(result.error);
         Log::e(publish ? "#Facebook Not Logged In with public permission." : "#Facebook Not Logged In");
     }

@@ -102,12 +102,17 @@ TEST_F(FacebookTest, SignsInReadsThePlayersNameAndFallsBackToReadPermissionAtRes
 
 TEST_F(FacebookTest, APublishLoginThatThePlayerRefusesIsNoPublishLogin) {
     Start(R"({"declined": ["publish_actions"]})");
-    SignIn();
+    fb().PromptForPublishLogin();
+    RunFrames(3);
+    EXPECT_THAT(m_Heard, ElementsAre("OnFBLoginEvent[False]", "OnFBRefreshPlayerInfoEvent[local, False]"));
+    EXPECT_EQ(fb().socialState(), SocialState::Logined);
+    EXPECT_TRUE(m_Log.Has("#Facebook Not Logged In with public permission."));
+
+    m_Heard.clear();
     fb().PromptForPublishLogin();
     RunFrames(3);
     EXPECT_THAT(m_Heard, ElementsAre("OnFBLoginEvent[False]"));
     EXPECT_EQ(fb().socialState(), SocialState::Logined);
-    EXPECT_TRUE(m_Log.Has("#Facebook Not Logged In with public permission."));
 
     m_Heard.clear();
     m_Journal.Skip();

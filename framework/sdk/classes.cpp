@@ -10,6 +10,9 @@
 #include "framework/sdk/config/sdk_config.h"
 #include "framework/sdk/device/capture_helper.h"
 #include "framework/sdk/embed/embed_sdk_adapter.h"
+#include "framework/sdk/facebook/fb_panels.h"
+#include "framework/sdk/facebook/fb_photo_view.h"
+#include "framework/sdk/facebook/fb_rank_panel.h"
 #include "framework/sdk/mail/mail_config.h"
 #include "framework/sdk/promotion/cross_extension_panel.h"
 #include "framework/sdk/promotion/cross_extension_view.h"
@@ -27,6 +30,13 @@ void RegisterSDKClasses(ClassRegistry& classes) {
     classes.Add<CrossExtensionPanel>("CrossExtensionPanel");
     classes.Add<CrossExtensionView>("CrossExtensionView");
     classes.Add<MailConfig>("MailConfig");
+    classes.Add<FBLoginPanel>("FBLoginPanel");
+    classes.Add<FBLogoutPanel>("FBLogoutPanel");
+    classes.Add<FBPlayerInfoPanel>("FBPlayerInfoPanel");
+    classes.Add<FBRankPanel>("FBRankPanel");
+    classes.Add<FBRankCell>("FBRankCell");
+    classes.Add<FBTestPanel>("FBTestPanel");
+    classes.Add<FBPhotoView>("FBPhotoView");
 }
 
 Factory<ISDKAdapter> SDKAdapterClasses() {

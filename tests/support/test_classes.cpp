@@ -2,6 +2,7 @@
 
 #include "app/classes.h"
 #include "tests/support/asset_holder.h"
+#include "tests/support/fb_rank_probe.h"
 #include "tests/support/probe_panel.h"
 #include "tests/support/scene_probe.h"
 #include "tests/support/widget_gallery.h"
@@ -17,6 +18,7 @@ Platform::ClassRegistry TestClasses() {
     classes.Add<ProbePanel>("ProbePanel");
     classes.Add<ProbeDialog>("ProbeDialog");
     classes.Add<WidgetGallery>("WidgetGallery");
+    classes.Add<FBRankProbe>("FBRankProbe");
     return classes;
 }
 

@@ -20,8 +20,9 @@ void CrossExtensionPanel::OnPanelOpen(const Args& /*args*/) {
 }
 
 void CrossExtensionPanel::OnCellRenderer(Node& cell, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_HandlerList.size()) return;
     if (const Ref<CrossExtensionView> view = cell.Get<CrossExtensionView>()) {
-        view->SetIdentifyer(m_HandlerList.at(static_cast<std::size_t>(index)));
+        view->SetIdentifyer(m_HandlerList[static_cast<std::size_t>(index)]);
     }
 }
 

@@ -24,6 +24,8 @@ void FBRankPanel::OnUIInit() {
 void FBRankPanel::OnOpen() {
     RegisterEvent(SDKEventID::OnFBLoginEvent, {this, [this](int, const Args&) { UpdateUI(); }});
     RegisterEvent(SDKEventID::OnFBRefreshRankScoreEvent, {this, [this](int, const Args&) { UpdateRankListview(); }});
+    // A log-out forgets the users that the rows point at.
+    RegisterEvent(SDKEventID::OnFBLogoutEvent, {this, [this](int, const Args&) { UpdateUI(); }});
     m_ListView->SetCellRenderer({this, &FBRankPanel::OnCellRenderer});
     UpdateUI();
 }

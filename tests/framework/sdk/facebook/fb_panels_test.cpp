@@ -86,6 +86,19 @@ TEST_F(FBPanelsTest, TheRankingListsThePlayersWithCrownsAndIsNotAskedForAgainSoo
     EXPECT_EQ(RankQueries(), 1);
 }
 
+TEST_F(FBPanelsTest, ALogOutEmptiesAnOpenRanking) {
+    fb().PromptForLogin();
+    RunFrames(3);
+    const Ref<FBRankPanel> panel = Open<FBRankPanel>(SDKUI::FBRankPanel);
+    RunFrames(3);
+    ASSERT_TRUE(panel->isReady2Show());
+
+    fb().LogOutSocialPlatform();
+    RunFrames(3);
+    EXPECT_FALSE(panel->isReady2Show());
+    EXPECT_FALSE(Shown(*panel, "Dialog/List"));
+}
+
 TEST_F(FBPanelsTest, AnEmptyRankingHidesTheList) {
     const Ref<FBRankPanel> panel = Open<FBRankPanel>(SDKUI::FBRankPanel);
     RunFrames(3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -121,8 +122,11 @@ void JsonReader::VisitValue(std::int64_t& value) {
 }
 
 void JsonReader::VisitValue(float& value) {
+    // From here on a double rounds to infinity, which the writer could only give back as null.
+    constexpr double kBeyondFloats = 0x1.ffffffp127;
     double wide = 0;
     VisitValue(wide);
+    if (!(std::abs(wide) < kBeyondFloats)) Fail("the number is out of range");
     value = static_cast<float>(wide);
 }
 
@@ -151,7 +155,9 @@ void JsonReader::VisitValue(Color& value) {
 
 void JsonReader::VisitFloats(std::span<float> values) {
     if (current().is_number()) {
-        std::ranges::fill(values, current().get<float>());
+        float each = 0;
+        VisitValue(each);
+        std::ranges::fill(values, each);
         return;
     }
     if (!current().is_array() || current().size() != values.size()) {

@@ -58,6 +58,7 @@ private:
         return hasValue;
     }
 
+    using XmlFields::VisitValue;
     void VisitValue(bool& value) override { Put(value ? "true" : "false"); }
     void VisitValue(int& value) override { Put(std::to_string(value)); }
     void VisitValue(std::int64_t& value) override { Put(std::to_string(value)); }
@@ -92,6 +93,7 @@ private:
     }
     bool IsPresent(bool /*hasValue*/) override { return !m_Current.attribute(kNil).as_bool(); }
 
+    using XmlFields::VisitValue;
     void VisitValue(bool& value) override { Take(value, Text::ParseBool(text())); }
     void VisitValue(int& value) override { Take(value, Text::ParseInt(text())); }
     void VisitValue(std::int64_t& value) override { Take(value, Text::ParseInt64(text())); }

@@ -41,12 +41,17 @@ TEST(JsonFields, ReadsShorthandsKeepsDefaultsAndWritesInOrder) {
     Train again;
     FromJsonText(written, again, UnknownFields::Refuse);
     EXPECT_EQ(ToJsonText(again), written);
+
+    FromJsonText(R"({"speed": -3.4028235e38})", again);
+    EXPECT_EQ(again.speed, -std::numeric_limits<float>::max());
 }
 
 TEST(JsonFields, SaysWhereTheDataDoesNotFit) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"cars": [{}, {"level": 1.5}]})", "cars.1.level"},
         {R"({"cars": [{"level": 3000000000}]})", "out of range"},
+        {R"({"speed": 1e39})", "speed: the number is out of range"},
+        {R"({"size": -3.5e38})", "size: the number is out of range"},
         {R"({"cars": [{"ore": "Tin"}]})", "Tin"},
         {R"({"size": [1, 2, 3]})", "size"},
         {R"({"paint": "#12345"})", "paint"},

@@ -23,8 +23,15 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     return Color::FromBytes(channel(24), channel(16), channel(8), channel(0));
 }
 
+/// JSON has no infinity and no NaN: written as null, they would make a file that cannot be read back.
+double Finite(double value) {
+    if (!std::isfinite(value)) throw DataError("a number is not finite and cannot be written");
+    return value;
+}
+
 /// The double that prints as the float does: 0.1, not 0.10000000149011612.
 double Widen(float value) {
+    Finite(value);
     const std::string text = fmt::to_string(value);
     double wide = 0;
     std::from_chars(text.data(), text.data() + text.size(), wide);
@@ -47,7 +54,7 @@ private:
     void VisitValue(int& value) override { current() = value; }
     void VisitValue(std::int64_t& value) override { current() = value; }
     void VisitValue(float& value) override { current() = Widen(value); }
-    void VisitValue(double& value) override { current() = value; }
+    void VisitValue(double& value) override { current() = Finite(value); }
     void VisitValue(std::string& value) override { current() = value; }
     void VisitValue(Color& value) override {
         current() = {Widen(value.r), Widen(value.g), Widen(value.b), Widen(value.a)};

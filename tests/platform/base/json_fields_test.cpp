@@ -67,5 +67,12 @@ TEST(JsonFields, SaysWhereTheDataDoesNotFit) {
     }
 }
 
+TEST(JsonFields, RefusesToWriteWhatItCouldNotReadBack) {
+    for (const float speed : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        Train train{.speed = speed};
+        EXPECT_THROW(ToJsonText(train), DataError);
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -53,10 +53,12 @@ void FBLoginPanel::Login2FB() {
 }
 
 void FBLoginPanel::OnFBLoginEvent(int /*key*/, const Args& args) {
-    const bool ok = args[0].As<bool>();
-    Show(m_OKButton, ok);
-    Show(m_CloseButton, !ok);
-    Show(m_RetryButton, !ok);
+    if (args[0].As<bool>()) {
+        Show(m_OKButton, true);
+    } else {
+        Show(m_CloseButton, true);
+        Show(m_RetryButton, true);
+    }
 }
 
 void FBLogoutPanel::Describe(Fields& fields) {
@@ -128,8 +130,12 @@ void FBTestPanel::OnClickShareButton() {
 void FBTestPanel::OnLogin(bool isLogin) {
     if (!isLogin) return;
     Log::i("init Icon");
-    const Ref<Node> icon = node().Find("UserIcon");
-    const Ref<NetImageView> view = icon ? icon->Get<NetImageView>() : nullptr;
+    // The icon may sit anywhere in the panel, and its image view on a node of its own inside it.
+    Ref<Node> icon;
+    node().ForEachNode([&icon](Node& child) {
+        if (!icon && child.name() == "UserIcon") icon = &child;
+    });
+    const Ref<NetImageView> view = icon ? icon->GetInChildren<NetImageView>(Search::IncludeInactive) : nullptr;
     if (!view) return;
     view->setPrefixKey(std::string(FBPhotoRes::PREFIX_KEY));
     view->setImageUrl(FacebookSocialAdapter::selfUserID());

@@ -43,10 +43,16 @@ void FBRankPanel::UpdateUI() {
 
 void FBRankPanel::UpdateRankListview() {
     const std::vector<FacebookUserInfo*>& ranking = FacebookSocialAdapter::S().allGamerUserInfoList();
+    // The rows must not outlive the users that a log-out forgets, so an empty ranking empties them too.
     m_DataArray = ranking;
-    m_ListView->node().SetActive(!ranking.empty());
-    if (!ranking.empty()) m_ListView->SetDataCount(static_cast<int>(ranking.size()));
-    setReady2Show(!ranking.empty());
+    if (ranking.empty()) {
+        m_ListView->node().SetActive(false);
+        setReady2Show(false);
+        return;
+    }
+    setReady2Show(true);
+    m_ListView->node().SetActive(true);
+    m_ListView->SetDataCount(static_cast<int>(ranking.size()));
 }
 
 void FBRankPanel::OnCellRenderer(Node& cell, int index) {

@@ -31,6 +31,7 @@ protected:
         UIDataTable::AddPanelData(SDKUI::FBLogoutPanel, nullptr, "Facebook/FBLogoutPanel");
         UIDataTable::AddPanelData(SDKUI::FBPlayerInfoPanel, nullptr, "Facebook/FBPlayerInfoPanel");
         UIDataTable::AddPanelData(SDKUI::FBRankPanel, nullptr, "Facebook/FBRankPanel");
+        UIDataTable::AddPanelData(SDKUI::FBTestPanel, nullptr, "Facebook/FBTestPanel");
         fb().Init();
         RunFrames(2);
     }
@@ -149,6 +150,20 @@ TEST_F(FBPanelsTest, ThePlayerInfoPanelAsksForThePlayerAndShowsThem) {
     Tap(*logout->node().Find("Dialog/OK"));
     EXPECT_FALSE(fb().isLoggedIn());
     EXPECT_FALSE(ui().FindPanel(SDKUI::FBLogoutPanel));
+}
+
+TEST_F(FBPanelsTest, TheTestPanelShowsThePlayersPhotoOnceSignedIn) {
+    fb().PromptForLogin();
+    RunFrames(3);
+    const Ref<FBTestPanel> panel = Open<FBTestPanel>(SDKUI::FBTestPanel);
+    ASSERT_TRUE(panel);
+    const Ref<FBPhotoView> icon = panel->node().Find("Dialog/UserIcon/Picture")->Get<FBPhotoView>();
+    panel->OnLogin(false);
+    EXPECT_EQ(icon->imageUrl(), "");
+
+    panel->OnLogin(true);
+    EXPECT_EQ(icon->prefixKey(), "FBPhoto:");
+    EXPECT_EQ(icon->imageUrl(), "me");
 }
 
 }  // namespace

@@ -49,15 +49,19 @@ void CarBase::DriveOff() {
     m_CanAdd = false;
     m_Anim->SetBool("remove", true);
     m_Timers.Clear();
-    m_Timers.Add(Timer::S().Post2Scale({this, [this](int) { Empty(); }}, kEmptyAfter));
-    m_Timers.Add(Timer::S().Post2Scale({this, [this](int) { m_CanAdd = true; }}, kBackAfter));
+    m_Timers.Add(Timer::S().Post2Scale({this, &CarBase::Empty}, kEmptyAfter));
+    m_Timers.Add(Timer::S().Post2Scale({this, &CarBase::TakeMore}, kBackAfter));
 }
 
-void CarBase::Empty() {
+void CarBase::Empty(int /*tick*/) {
     m_Anim->SetBool("remove", false);
     m_Count = 0;
     for (const Ref<Node>& piece : m_LstMineral) InstancePool::Despawn(*piece);
     m_LstMineral.clear();
+}
+
+void CarBase::TakeMore(int /*tick*/) {
+    m_CanAdd = true;
 }
 
 }  // namespace Meridel::Game

@@ -23,7 +23,9 @@ private:
     void OnTrainPopMineral();
     bool StackPiece();
     void DriveOff();
-    void Empty();
+    /// Timer callbacks, as methods so that posting them allocates nothing.
+    void Empty(int tick);
+    void TakeMore(int tick);
 
     Ref<Animator> m_Anim;
     Ref<Node> m_TrsRoot;

@@ -1,6 +1,7 @@
 #include "framework/core/time/timer.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 #include "framework/core/event/event_system.h"
 #include "platform/base/clock.h"
@@ -11,9 +12,16 @@ namespace {
 
 constexpr double kDateCheckSeconds = 60;
 
+/// The entries that are out of the pool, by id. Ids only grow, so the list stays sorted by appending, and its room
+/// is kept: posting allocates nothing once the pool and the list have grown to what the game holds at once.
 struct TimeItemIds {
     int last = 0;
-    std::unordered_map<int, Timer::TimeItem*> items;
+    std::vector<std::pair<int, Timer::TimeItem*>> items;
+
+    [[nodiscard]] auto Find(int id) {
+        const auto found = std::ranges::lower_bound(items, id, {}, &std::pair<int, Timer::TimeItem*>::first);
+        return found != items.end() && found->first == id ? found : items.end();
+    }
 };
 
 }  // namespace
@@ -24,14 +32,14 @@ Timer::TimeItem& Timer::TimeItem::Allocate(Run<int> callback, double delayTime, 
 
     auto& ids = RunLocal<TimeItemIds>();
     item.m_ID = ++ids.last;
-    ids.items.emplace(item.m_ID, &item);
+    ids.items.emplace_back(item.m_ID, &item);
     return item;
 }
 
 Timer::TimeItem* Timer::TimeItem::GetTimeItemByID(int id) {
-    const auto& items = RunLocal<TimeItemIds>().items;
-    const auto found = items.find(id);
-    return found == items.end() ? nullptr : found->second;
+    auto& ids = RunLocal<TimeItemIds>();
+    const auto found = ids.Find(id);
+    return found == ids.items.end() ? nullptr : found->second;
 }
 
 void Timer::TimeItem::Set(Run<int> callback, double delayTime, int repeatCount) {
@@ -52,7 +60,8 @@ void Timer::TimeItem::Cancel() {
 }
 
 void Timer::TimeItem::OnCacheReset() {
-    RunLocal<TimeItemIds>().items.erase(std::exchange(m_ID, -1));
+    auto& ids = RunLocal<TimeItemIds>();
+    if (const auto found = ids.Find(std::exchange(m_ID, -1)); found != ids.items.end()) ids.items.erase(found);
     Set(nullptr, 0, 0);
     setHeapIndex(0);
     m_IsEnable = true;

@@ -46,16 +46,27 @@ const AssetPtr<Texture>& Texture::white() {
     return RunLocal<SharedTextures>().white;
 }
 
+std::span<const Color32> Texture::pixels() const {
+    RestorePixels();
+    return m_Pixels;
+}
+
 std::span<Color32> Texture::EditPixels() {
+    RestorePixels();
+    std::string().swap(m_File);
     ++m_Version;
     return m_Pixels;
+}
+
+void Texture::ReleasePixels() const {
+    if (!m_File.empty()) std::vector<Color32>().swap(m_Pixels);
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || x >= m_Width || y < 0 || y >= m_Height) {
         throw std::out_of_range(fmt::format("The texture has no pixel ({}, {})", x, y));
     }
-    return m_Pixels.at(static_cast<std::size_t>(y * m_Width + x));
+    return pixels()[static_cast<std::size_t>(y * m_Width + x)];
 }
 
 AssetPtr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {

@@ -39,9 +39,15 @@ public:
     [[nodiscard]] int height() const { return m_Height; }
     [[nodiscard]] Vector2 size() const { return {m_Width, m_Height}; }
 
-    [[nodiscard]] std::span<const Color32> pixels() const { return m_Pixels; }
+    /// A picture from a file may have let its pixels go while the graphics device holds them: they are decoded again.
+    [[nodiscard]] std::span<const Color32> pixels() const;
+    /// Whether it has pixels to send to the graphics device, which a render texture has not.
+    [[nodiscard]] bool hasPixels() const { return !m_Pixels.empty() || !m_File.empty(); }
     /// The pixels for writing; counts as a change.
     [[nodiscard]] std::span<Color32> EditPixels();
+    /// Lets the pixels go while they can be decoded again from the file, which is until they are edited. For the
+    /// graphics device, once it holds its copy: a picture then takes its memory once, not twice.
+    void ReleasePixels() const;
     /// Throws std::out_of_range outside the picture.
     [[nodiscard]] Color32 GetPixel(int x, int y) const;
     /// Goes up with every change of the pixels.
@@ -57,9 +63,13 @@ protected:
     Texture(int width, int height, WithoutPixels);
 
 private:
+    void RestorePixels() const;
+
     int m_Width;
     int m_Height;
-    std::vector<Color32> m_Pixels;
+    mutable std::vector<Color32> m_Pixels;
+    /// The file that the pixels came from, while they are still its.
+    std::string m_File;
     std::uint32_t m_Version = 0;
 };
 

@@ -58,21 +58,42 @@ Surface Load(std::string_view bytes) {
     return Surface(IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : nullptr);
 }
 
+/// Null for what is no picture, or one too large.
+Surface LoadRgba(std::string_view bytes) {
+    Surface surface = Load(bytes);
+    if (!surface || std::max(surface->w, surface->h) > Texture::kLargestSide) return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    return surface;
+}
+
+void CopyRows(const SDL_Surface& surface, std::vector<Color32>& pixels) {
+    const auto width = static_cast<std::size_t>(surface.w);
+    pixels.resize(width * static_cast<std::size_t>(surface.h));
+    for (int y = 0; y < surface.h; ++y) {
+        std::memcpy(&pixels[y * width], RowFromBottom(surface, y), width * sizeof(Color32));
+    }
+}
+
 }  // namespace
 
 AssetPtr<Texture> Texture::Decode(std::string_view bytes) {
-    Surface surface = Load(bytes);
-    if (!surface || std::max(surface->w, surface->h) > kLargestSide) return nullptr;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(surface->w, surface->h);
-    const auto width = static_cast<std::size_t>(surface->w);
-    for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(&texture->m_Pixels[y * width], RowFromBottom(*surface, y), width * sizeof(Color32));
-    }
+    const Surface surface = LoadRgba(bytes);
+    if (!surface) return nullptr;
+    // Not made_shared: the constructor that leaves the pixels out is for the class itself.
+    AssetPtr<Texture> texture(new Texture(surface->w, surface->h, WithoutPixels{}));
+    CopyRows(*surface, texture->m_Pixels);
+    texture->m_File = bytes;
     return texture;
+}
+
+void Texture::RestorePixels() const {
+    if (!m_Pixels.empty() || m_File.empty()) return;
+    // The same bytes decoded once already.
+    const Surface surface = LoadRgba(m_File);
+    if (!surface) throw std::runtime_error(IMG_GetError());
+    CopyRows(*surface, m_Pixels);
 }
 
 std::string Texture::EncodeToPNG() const {

@@ -195,7 +195,11 @@ void Node::setPosition(Vector3 position) {
 }
 
 Quaternion Node::rotation() const {
-    return parent() ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+    if (m_RotationIsStale) {
+        m_Rotation = parent() ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+        m_RotationIsStale = false;
+    }
+    return m_Rotation;
 }
 
 void Node::setRotation(Quaternion rotation) {
@@ -214,8 +218,9 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const {
 }
 
 void Node::MarkWorldStale() {
-    // Below a stale node everything is stale already.
-    if (std::exchange(m_WorldIsStale, true)) return;
+    // Below a stale node everything is stale already: whoever brings a node up to date does its parent first.
+    if (m_WorldIsStale && m_RotationIsStale) return;
+    m_WorldIsStale = m_RotationIsStale = true;
     for (const auto& each : m_Children) each->MarkWorldStale();
 }
 

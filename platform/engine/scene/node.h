@@ -204,6 +204,9 @@ private:
     mutable Matrix4 m_LocalToWorld{1};
     mutable std::uint32_t m_TransformVersion = 0;
     mutable bool m_WorldIsStale = true;
+    /// The world rotation, kept apart from the matrix since a scale cannot be taken out of that exactly.
+    mutable Quaternion m_Rotation{1, 0, 0, 0};
+    mutable bool m_RotationIsStale = true;
 };
 
 }  // namespace Platform

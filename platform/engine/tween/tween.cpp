@@ -62,13 +62,13 @@ Tween Tween::Append(Tween step) const {
 
 Tween Tween::Join(Tween step) const {
     return Edit(*this, [&](TweenRecord& sequence) {
-        Edit(step, [&](TweenRecord& added) { TweenPlayer::AddStep(sequence, added, sequence.timing.joinAt); });
+        Edit(step, [&](TweenRecord& added) { TweenPlayer::S().AddStep(sequence, added, sequence.timing.joinAt); });
     });
 }
 
 Tween Tween::Insert(float time, Tween step) const {
     return Edit(*this, [&](TweenRecord& sequence) {
-        Edit(step, [&](TweenRecord& added) { TweenPlayer::AddStep(sequence, added, std::max(0.f, time)); });
+        Edit(step, [&](TweenRecord& added) { TweenPlayer::S().AddStep(sequence, added, std::max(0.f, time)); });
     });
 }
 

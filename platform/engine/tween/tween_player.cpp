@@ -56,12 +56,12 @@ TweenRecord& TweenPlayer::Start(const Object* target, double duration) {
         m_Records.push_back(std::make_unique<TweenRecord>());
         m_Records.back()->index = static_cast<std::uint32_t>(m_Records.size() - 1);
         m_Free.reserve(m_Records.capacity());
-        m_Playing.reserve(m_Records.capacity());
+        for (auto& playing : m_Playing) playing.reserve(m_Records.capacity());
         m_Free.push_back(m_Records.back().get());
     }
     TweenRecord& record = *m_Free.back();
     m_Free.pop_back();
-    m_Playing.push_back(&record);
+    m_Playing[IndexOf(TweenClock::Scaled)].push_back(&record);
 
     record.serial = ++m_NewestSerial;
     record.timing = {.start = Now(TweenClock::Scaled), .duration = std::max(0.0, duration), .ease = {m_DefaultEase}};
@@ -98,8 +98,15 @@ void TweenPlayer::SetTarget(TweenRecord& record, ObjectId target) {
     if (record.nextInBucket) record.nextInBucket->previousInBucket = &record;
 }
 
-void TweenPlayer::SetClock(TweenRecord& record, TweenClock clock) const {
+void TweenPlayer::SetClock(TweenRecord& record, TweenClock clock) {
     if (record.sequence) return;
+    if (record.timing.clock != clock) {
+        // The old list drops it at the next sweep; the new one keeps the oldest first.
+        std::vector<TweenRecord*>& playing = m_Playing[IndexOf(clock)];
+        const auto older = [](std::uint64_t serial, const TweenRecord* other) { return serial < other->serial; };
+        playing.insert(std::upper_bound(playing.begin(), playing.end(), record.serial, older), &record);
+        m_NeedsSweep = true;
+    }
     record.timing.clock = clock;
     record.timing.start = Now(clock);
 }
@@ -109,6 +116,7 @@ void TweenPlayer::AddStep(TweenRecord& sequence, TweenRecord& step, double time)
         throw std::logic_error("Only a sequence takes steps, and only steps that belong to no sequence");
     }
     step.sequence = &sequence;
+    m_NeedsSweep = true;
     step.previousStep = std::exchange(sequence.lastStep, &step);
     (step.previousStep ? step.previousStep->nextStep : sequence.firstStep) = &step;
     step.timing.start = time;
@@ -118,6 +126,7 @@ void TweenPlayer::AddStep(TweenRecord& sequence, TweenRecord& step, double time)
 
 void TweenPlayer::Kill(TweenRecord& root) {
     root.serial = 0;
+    m_NeedsSweep = true;
     SetTarget(root, {});
     for (TweenRecord* step = root.firstStep; step; step = step->nextStep) Kill(*step);
 }
@@ -147,7 +156,7 @@ double TweenPlayer::Now(TweenClock clock) const {
 
 double TweenPlayer::NextEnd(TweenClock clock) const {
     double next = kNever;
-    for (const TweenRecord* record : m_Playing) {
+    for (const TweenRecord* record : m_Playing[IndexOf(clock)]) {
         if (PlaysOn(*record, clock)) next = std::min(next, record->timing.end());
     }
     return next;
@@ -155,16 +164,17 @@ double TweenPlayer::NextEnd(TweenClock clock) const {
 
 void TweenPlayer::AdvanceAllTo(TweenClock clock, double time) {
     m_Moment[IndexOf(clock)] = time;
-    // Tweens that callbacks start wait for the next round.
-    const std::size_t count = m_Playing.size();
+    // Tweens that callbacks start wait for the next round. They may grow the list, so it is indexed.
+    const std::vector<TweenRecord*>& playing = m_Playing[IndexOf(clock)];
+    const std::size_t count = playing.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TweenRecord& record = *m_Playing[i];
+        TweenRecord& record = *playing[i];
         if (!PlaysOn(record, clock) || time <= record.timing.advancedTo) continue;
         record.timing.advancedTo = time;
         Show(record, time);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        TweenRecord& record = *m_Playing[i];
+        TweenRecord& record = *playing[i];
         if (PlaysOn(record, clock) && record.timing.end() <= time) Finish(record);
     }
 }
@@ -249,11 +259,22 @@ void TweenPlayer::Finish(TweenRecord& root) {
 }
 
 void TweenPlayer::Sweep() {
+    if (!std::exchange(m_NeedsSweep, false)) return;
     const std::size_t firstFreed = m_Free.size();
-    std::erase_if(m_Playing, [this](TweenRecord* record) {
-        if (!record->sequence && !record->isLive()) m_Free.push_back(record);
-        return record->sequence || !record->isLive();
-    });
+    for (const TweenClock clock : {TweenClock::Scaled, TweenClock::Unscaled}) {
+        std::vector<TweenRecord*>& playing = m_Playing[IndexOf(clock)];
+        auto kept = playing.begin();
+        for (TweenRecord* record : playing) {
+            // A step belongs to its sequence, and one that moved to the other clock to that clock's list.
+            if (record->sequence || record->timing.clock != clock) continue;
+            if (record->isLive()) {
+                *kept++ = record;
+            } else {
+                m_Free.push_back(record);
+            }
+        }
+        playing.erase(kept, playing.end());
+    }
     // The list grows by the steps of each sequence that is recycled.
     for (std::size_t i = firstFreed; i < m_Free.size(); ++i) Recycle(*m_Free[i]);
 }

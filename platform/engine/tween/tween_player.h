@@ -91,8 +91,8 @@ public:
     [[nodiscard]] std::size_t recordsInUse() const { return m_Records.size() - m_Free.size(); }
 
     void SetTarget(TweenRecord& record, ObjectId target);
-    void SetClock(TweenRecord& record, TweenClock clock) const;
-    static void AddStep(TweenRecord& sequence, TweenRecord& step, double time);
+    void SetClock(TweenRecord& record, TweenClock clock);
+    void AddStep(TweenRecord& sequence, TweenRecord& step, double time);
     void Kill(TweenRecord& root);
     void Complete(TweenRecord& root);
 
@@ -116,8 +116,11 @@ private:
 
     std::vector<std::unique_ptr<TweenRecord>> m_Records;
     std::vector<TweenRecord*> m_Free;
-    /// Oldest first. Ended tweens, and those that have become steps, stay listed until the next sweep.
-    std::vector<TweenRecord*> m_Playing;
+    /// By clock, oldest first. Ended tweens, those that have become steps and those that moved to the other clock
+    /// stay listed until the next sweep.
+    std::array<std::vector<TweenRecord*>, 2> m_Playing;
+    /// Whether the lists hold any of those.
+    bool m_NeedsSweep = false;
     /// The tweens that have a target, chained by a hash of its id.
     std::array<TweenRecord*, kBuckets> m_Buckets{};
     /// By clock: the moment that callbacks are being run for.

@@ -34,7 +34,7 @@ void SetSampling(FilterMode filter, WrapMode wrap, bool hasMipmaps) {
 }  // namespace
 
 Textures::Copy::Copy(const Texture& texture)
-    : owner(texture.objectId()), hasMipmaps(texture.mipmaps && !texture.pixels().empty()) {
+    : owner(texture.objectId()), hasMipmaps(texture.mipmaps && texture.hasPixels()) {
     const int levels = std::min(std::ilogb(std::max(texture.width(), texture.height())) + 1, kMostLevels);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, hasMipmaps ? levels : 1, GL_RGBA8, texture.width(), texture.height());
@@ -47,9 +47,10 @@ Textures::Copy& Textures::CopyOf(const Texture& texture) {
 void Textures::Bind(const Texture& texture) {
     Copy& copy = CopyOf(texture);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (std::exchange(copy.version, texture.version()) != texture.version() && !texture.pixels().empty()) {
+    if (std::exchange(copy.version, texture.version()) != texture.version() && texture.hasPixels()) {
         Upload(texture);
         if (copy.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        texture.ReleasePixels();
     }
     const std::pair sampling(texture.filterMode, texture.wrapMode);
     if (std::exchange(copy.sampling, sampling) != sampling)

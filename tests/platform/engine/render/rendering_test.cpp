@@ -164,5 +164,23 @@ TEST(Texture, SurvivesItsFilesAndRefusesOthers) {
     EXPECT_FALSE(Texture::Decode(texture.EncodeToPNG().substr(0, 40)));
 }
 
+TEST(Texture, LetsItsPixelsGoOnlyWhileItsFileHoldsThem) {
+    Texture made(4, 8, {10, 20, 30, 255});
+    made.EditPixels()[5] = {1, 2, 3, 4};
+    made.ReleasePixels();
+    EXPECT_EQ(made.GetPixel(1, 1), (Color32{1, 2, 3, 4})) << "a picture from no file has nothing to decode";
+
+    const auto decoded = Texture::Decode(made.EncodeToPNG());
+    ASSERT_TRUE(decoded);
+    decoded->ReleasePixels();
+    EXPECT_TRUE(decoded->hasPixels());
+    EXPECT_TRUE(std::ranges::equal(decoded->pixels(), made.pixels()));
+    decoded->ReleasePixels();
+    decoded->EditPixels()[0] = {9, 9, 9, 9};
+    decoded->ReleasePixels();
+    EXPECT_EQ(decoded->GetPixel(0, 0), (Color32{9, 9, 9, 9})) << "an edited picture is no longer its file's";
+    EXPECT_EQ(decoded->GetPixel(1, 1), (Color32{1, 2, 3, 4}));
+}
+
 }  // namespace
 }  // namespace Platform

@@ -133,6 +133,27 @@ TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorld) {
     EXPECT_THROW(parent.SetParent(&node), std::logic_error);
 }
 
+TEST_F(SceneTest, AWorldRotationFollowsEveryChangeAbove) {
+    Node& top = Node::Create("top");
+    Node& middle = Node::Create("middle");
+    Node& node = Node::Create("node");
+    middle.SetParent(&top);
+    node.SetParent(&middle);
+    node.setLocalEulerAngles({0, 30, 0});
+    const auto yaw = [&] { return node.eulerAngles().y; };
+    EXPECT_NEAR(yaw(), 30, 1e-3);
+    // A move leaves the matrices stale but the rotations read; the turn after it must still reach the node.
+    middle.setLocalPosition({1, 0, 0});
+    EXPECT_NEAR(yaw(), 30, 1e-3);
+    middle.setLocalEulerAngles({0, 40, 0});
+    EXPECT_NEAR(yaw(), 70, 1e-3);
+    top.setLocalEulerAngles({0, 20, 0});
+    EXPECT_NEAR(yaw(), 90, 1e-3);
+    node.SetParent(&top);
+    top.setLocalEulerAngles({0, 30, 0});
+    EXPECT_NEAR(yaw(), 100, 1e-3);
+}
+
 TEST_F(SceneTest, ACloneIsWholeAndPointsIntoItselfBeforeItWakes) {
     const auto original = ReadTree(R"({"name": "a", "behaviours": {"Probe": {"other": "b", "numbers": [1, 2]}},
         "children": [{"name": "b", "behaviours": {"Probe": {"other": "/", "enabled": false}}}]})");

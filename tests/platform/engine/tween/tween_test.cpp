@@ -143,6 +143,19 @@ TEST_F(TweenTest, SequencePlaysItsStepsInEveryLoopEvenWithinOneFrame) {
     EXPECT_THAT(m_Notes, ElementsAre("begin", "out", "begin", "out", "end"));
 }
 
+TEST_F(TweenTest, TweensMovedToRealTimeKeepTheOrderTheyWereStartedIn) {
+    const Tween older = Tweens::MoveX(*m_Node, 1, 1);
+    const Tween newer = Tweens::MoveX(*m_Node, 2, 1);
+    newer.SetUnscaled();
+    older.SetUnscaled();
+    Node& paused = Node::Create("Other");
+    Tweens::MoveY(paused, 1, 1);
+    Time::setTimeScale(0);
+    RunSeconds(0.5);
+    EXPECT_NEAR(m_Node->position().x, 1, 0.02) << "the newer tween has the last word";
+    EXPECT_EQ(paused.position().y, 0);
+}
+
 TEST_F(TweenTest, SequenceFollowsItsOwnEaseBackwards) {
     Tweens::Sequence()
         .Append(Tweens::MoveX(*m_Node, 0.8f, 0.8f).OnComplete(Note("first")))

@@ -33,8 +33,8 @@ protected:
             TapScene();
             RunSeconds(4);
         }
-        for (const UpgradeType type : {UpgradeType::MergeTrain, UpgradeType::AddTrain, UpgradeType::AddPit,
-                                       UpgradeType::AddMiner}) {
+        for (const UpgradeType type :
+             {UpgradeType::MergeTrain, UpgradeType::AddTrain, UpgradeType::AddPit, UpgradeType::AddMiner}) {
             TapUpgrade(type);
         }
         if (minute % 7 == 0) {
@@ -60,8 +60,12 @@ TEST_F(PlayTest, ADayOfPlayAcrossMidnightAndClockChangesHoldsNoMore) {
     const long minutes = Soak::Length("PLAY_MINUTES", 8);
     const long shiftEvery = minutes >= 600 ? 97 : 5;
     Clock::SetWallClock(DateTime(2025, 6, 15, 23, 58, 0));
-    BootToMine({.coins = "1000000000000000000000000", .cars = std::vector(25, 5), .pits = 4, .miners = 10,
-                .carsAdded = 25, .merges = 40});
+    BootToMine({.coins = "1000000000000000000000000",
+                .cars = std::vector(25, 5),
+                .pits = 4,
+                .miners = 10,
+                .carsAdded = 25,
+                .merges = 40});
 
     const long warmUp = std::max(2L, minutes / 8);
     const long stretch = std::max(3L, minutes / 8);

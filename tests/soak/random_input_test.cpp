@@ -59,9 +59,10 @@ private:
 
     /// The state is still the one before the purchase when the payment is announced.
     static bool IsPrice(const GameData& data, const BigInt& amount) {
-        const std::pair<Define::UpgradeType, int> standings[] = {
-            {MergeTrain, data.mergeTrains}, {AddTrain, data.addTrains}, {AddPit, data.trackLevel},
-            {AddMiner, data.minerLevel}};
+        const std::pair<Define::UpgradeType, int> standings[] = {{MergeTrain, data.mergeTrains},
+                                                                 {AddTrain, data.addTrains},
+                                                                 {AddPit, data.trackLevel},
+                                                                 {AddMiner, data.minerLevel}};
         return std::any_of(std::begin(standings), std::end(standings), [&](const auto& standing) {
             return ValueExtensions::GetUpgradePrice(standing.first, standing.second) == amount;
         });
@@ -78,14 +79,15 @@ class RandomInputTest : public GameTest {
 protected:
     /// Compares the save file with the progress, right after every save that a pause makes.
     void WatchTheSave() {
-        Torvik::EventSystem::S().Register(Torvik::EngineEventID::OnAfterApplicationPauseChange, [this](int, const Args& args) {
-            if (!args[0].As<bool>()) return;
-            const auto saved = SerializeHelper::DeserializeJson<GameData>(PlayerInfoMgr::dataFilePath(), true);
-            ASSERT_TRUE(saved);
-            EXPECT_EQ(saved->lstTrains, progress().lstTrains);
-            EXPECT_EQ(saved->strCoins, progress().strCoins);
-            ++m_SavesChecked;
-        });
+        Torvik::EventSystem::S().Register(
+            Torvik::EngineEventID::OnAfterApplicationPauseChange, [this](int, const Args& args) {
+                if (!args[0].As<bool>()) return;
+                const auto saved = SerializeHelper::DeserializeJson<GameData>(PlayerInfoMgr::dataFilePath(), true);
+                ASSERT_TRUE(saved);
+                EXPECT_EQ(saved->lstTrains, progress().lstTrains);
+                EXPECT_EQ(saved->strCoins, progress().strCoins);
+                ++m_SavesChecked;
+            });
     }
 
     void RandomEvent(std::mt19937& random) {
@@ -99,8 +101,8 @@ protected:
             static constexpr UpgradeType kTypes[] = {MergeTrain, AddTrain, AddPit, AddMiner};
             TapUpgrade(kTypes[below(4)]);
         } else if (kind < 75) {
-            static constexpr KeyCode kKeys[] = {KeyCode::Escape, KeyCode::Return, KeyCode::Space, KeyCode::A,
-                                                KeyCode::Backspace, KeyCode::F1};
+            static constexpr KeyCode kKeys[] = {KeyCode::Escape, KeyCode::Return,    KeyCode::Space,
+                                                KeyCode::A,      KeyCode::Backspace, KeyCode::F1};
             Input::FeedKey(kKeys[below(6)], true);
             Input::FeedKey(kKeys[below(6)], false);
         } else if (kind < 82) {
@@ -152,8 +154,9 @@ TEST_F(RandomInputTest, CoinsAreEarnedLessSpentAndTheTrainIsTheSaved) {
 
     Soak::Report("random input", "events", std::to_string(events));
     Soak::Report("random input", "coins", ledger.ToString() + ", now " + progress().strCoins);
-    Soak::Report("random input", "train", fmt::format("{} cars, {} miners, {} pits", progress().trainCount(),
-                                                      progress().minerLevel, progress().trackLevel));
+    Soak::Report("random input", "train",
+                 fmt::format("{} cars, {} miners, {} pits", progress().trainCount(), progress().minerLevel,
+                             progress().trackLevel));
     Soak::Report("random input", "saves compared", std::to_string(m_SavesChecked));
     EXPECT_GT(m_SavesChecked, 0);
 }

@@ -38,6 +38,10 @@ void Report(std::string_view round, std::string_view figure, const std::string& 
     std::fflush(stdout);
 }
 
+std::string GameProgram() {
+    return std::filesystem::canonical("/proc/self/exe").replace_filename("soak_game").string();
+}
+
 namespace {
 
 std::int64_t AllocatedBytes() {
@@ -57,18 +61,19 @@ std::uintmax_t SizeOr0(const std::filesystem::path& file) {
 }  // namespace
 
 Holdings Holdings::Measure(const std::filesystem::path& dataFolder) {
-    Holdings holdings{.memory = AllocatedBytes(),
-                      .tweens = Platform::TweenPlayer::S().recordsInUse(),
-                      .timers = Torvik::Timer::S().entryCount(),
-                      .listeners = Torvik::EventSystem::S().listenerCount(),
-                      .journalBytes = SizeOr0(dataFolder / "services.jsonl") + SizeOr0(dataFolder / "services.jsonl.1")};
+    Holdings holdings{
+        .memory = AllocatedBytes(),
+        .tweens = Platform::TweenPlayer::S().recordsInUse(),
+        .timers = Torvik::Timer::S().entryCount(),
+        .listeners = Torvik::EventSystem::S().listenerCount(),
+        .journalBytes = SizeOr0(dataFolder / "services.jsonl") + SizeOr0(dataFolder / "services.jsonl.1")};
     Platform::World::S().ForEachNode([&](Platform::Node&) { ++holdings.nodes; }, Platform::Search::IncludeInactive);
     return holdings;
 }
 
 std::string Holdings::ToString() const {
-    return fmt::format("memory {} kB, {} nodes, {} tweens, {} timers, {} listeners, journal {} kB", memory / 1024, nodes,
-                       tweens, timers, listeners, journalBytes / 1024);
+    return fmt::format("memory {} kB, {} nodes, {} tweens, {} timers, {} listeners, journal {} kB", memory / 1024,
+                       nodes, tweens, timers, listeners, journalBytes / 1024);
 }
 
 }  // namespace Testing::Soak

@@ -14,6 +14,9 @@ std::uint32_t Seed(std::string_view round);
 /// Prints one measured figure of a round, for whoever runs the soak.
 void Report(std::string_view round, std::string_view figure, const std::string& value);
 
+/// The program of tests/soak/saver, which stands beside the test program.
+std::string GameProgram();
+
 /// What the engine and the framework hold at one moment, for finding what grows.
 struct Holdings {
     /// Given out by the allocator and not yet freed, in bytes.

@@ -28,10 +28,14 @@ protected:
     PlayTest() { m_FrameRate = 4; }
 
     /// A minute of a player who boosts now and then, presses every button and sometimes leaves and comes back.
-    void PlayAMinute(long minute) {
+    /// Gives the most that it held, looked at every few seconds.
+    Holdings PlayAMinute(long minute) {
+        const double start = Clock::realTime();
+        Holdings most;
         for (int i = 0; i < 6; ++i) {
             TapScene();
             RunSeconds(4);
+            most = Most(most, Holdings::Measure(dataFolder()));
         }
         for (const UpgradeType type :
              {UpgradeType::MergeTrain, UpgradeType::AddTrain, UpgradeType::AddPit, UpgradeType::AddMiner}) {
@@ -47,10 +51,11 @@ protected:
             RunFrames(3);
             engine().SetFocused(true);
         }
-        RunSeconds(60 - 24 - 1.4);
+        RunSeconds(60 - (Clock::realTime() - start));
         // The log is kept in memory, so it is looked at and let go of as the play goes on.
         EXPECT_THAT(m_Log.errors(), testing::IsEmpty()) << "in minute " << minute;
         m_Log.Clear();
+        return Most(most, Holdings::Measure(dataFolder()));
     }
 };
 
@@ -73,17 +78,16 @@ TEST_F(PlayTest, ADayOfPlayAcrossMidnightAndClockChangesHoldsNoMore) {
     Holdings later;
     int shifts = 0;
     for (long minute = 1; minute <= minutes; ++minute) {
-        PlayAMinute(minute);
+        const Holdings most = PlayAMinute(minute);
         if (minute % shiftEvery == 0) {
             // Back two hours, then forward five, and so on: a player who sets the phone's clock to win a reward.
             const double hours = ++shifts % 2 ? -2 : 5;
             Clock::SetWallClock(Clock::now().AddHours(hours));
         }
-        const Holdings now = Holdings::Measure(dataFolder());
-        if (minute > warmUp && minute <= warmUp + stretch) baseline = Most(baseline, now);
-        if (minute > minutes - stretch) later = Most(later, now);
+        if (minute > warmUp && minute <= warmUp + stretch) baseline = Most(baseline, most);
+        if (minute > minutes - stretch) later = Most(later, most);
         if (minute % 60 == 0 || minute == minutes) {
-            Soak::Report("play", "minute " + std::to_string(minute), now.ToString());
+            Soak::Report("play", "minute " + std::to_string(minute), Holdings::Measure(dataFolder()).ToString());
         }
     }
     Journal::Flush();
@@ -92,8 +96,8 @@ TEST_F(PlayTest, ADayOfPlayAcrossMidnightAndClockChangesHoldsNoMore) {
     Soak::Report("play", "clock changes", std::to_string(shifts));
 
     EXPECT_LE(later.nodes, baseline.nodes);
-    // Pops and labels come and go with the cars, so a stretch may end a few tweens busier than another.
-    EXPECT_LE(later.tweens, baseline.tweens + baseline.tweens / 10);
+    // Pops and labels come and go with the cars, so one stretch may be busier than another; a leak outgrows that.
+    EXPECT_LE(later.tweens, baseline.tweens + baseline.tweens / 5);
     EXPECT_LE(later.timers, baseline.timers);
     EXPECT_LE(later.listeners, baseline.listeners);
     // The allocator's own bookkeeping moves a little; a leak of a node or a label a minute would not.

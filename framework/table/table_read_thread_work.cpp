@@ -23,20 +23,43 @@ bool TableReadThreadWork::ReadSync(const DTableOnParse& onParse, std::string_vie
     return Read(CreateReadParams(onParse, fileName));
 }
 
-bool TableReadThreadWork::Read(const ReadParams& job) {
-    FileMgr::Bytes fileData;
+namespace {
+
+/// Nothing, with the fault in the log, when the file is there but cannot be read.
+std::optional<FileMgr::Bytes> Fetch(FileMgr::Bytes (FileMgr::*read)(std::string_view) const, std::string_view path) {
     try {
-        fileData = FileMgr::S().ReadSync(job.filePath);
+        return (FileMgr::S().*read)(path);
     } catch (const std::exception& failure) {
+        Log::e(failure.what());
+        return std::nullopt;
+    }
+}
+
+/// False, with the fault in the log, when the text is no table.
+bool Parse(const TDTableMetaData& table, const FileMgr::Bytes& bytes) {
+    try {
+        table.onParse(bytes);
+        return true;
+    } catch (const std::exception& failure) {
+        Log::e("Parse table error TD{0}", table.tableName);
         Log::e(failure.what());
         return false;
     }
-    try {
-        job.tableInfo.onParse(fileData);
-    } catch (const std::exception& failure) {
-        Log::e("Parse table error TD{0}", job.tableInfo.tableName);
-        Log::e(failure.what());
+}
+
+}  // namespace
+
+bool TableReadThreadWork::Read(const ReadParams& job) {
+    const std::optional<FileMgr::Bytes> downloaded = Fetch(&FileMgr::ReadSyncExtenal, job.filePath);
+    if (!downloaded) return false;
+    if (*downloaded) {
+        // A table begins with the lines that name its columns, so a downloaded file without a line is damaged too.
+        if ((*downloaded)->find('\n') != std::string::npos && Parse(job.tableInfo, *downloaded)) return true;
+        Log::w("The downloaded table {0} is damaged, so the packaged one is used", job.tableInfo.tableName);
     }
+    const std::optional<FileMgr::Bytes> packaged = Fetch(&FileMgr::ReadSyncInternal, job.filePath);
+    if (!packaged) return false;
+    Parse(job.tableInfo, *packaged);
     return true;
 }
 

@@ -1,0 +1,130 @@
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "framework/core/save/serialize_helper.h"
+#include "platform/base/files.h"
+#include "tests/support/game_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Meridel::Game;
+
+/// Something that stops the game from saving for as long as it lives.
+class Obstacle {
+public:
+    virtual ~Obstacle() = default;
+};
+
+/// Writes fail as on a full disk, for the whole process: no file may grow beyond a few bytes.
+class FullDisk final : public Obstacle {
+public:
+    FullDisk() : m_Signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_Usual);
+        const rlimit tiny{8, m_Usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() override {
+        setrlimit(RLIMIT_FSIZE, &m_Usual);
+        std::signal(SIGXFSZ, m_Signal);
+    }
+
+private:
+    rlimit m_Usual{};
+    void (*m_Signal)(int);
+};
+
+/// Takes away the right to write into a folder. Root writes anywhere, so the calling thread, which is the one that
+/// saves, also gives up the capabilities that let it, and takes them back at the end.
+class ReadOnlyFolder final : public Obstacle {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : m_Folder(std::move(folder)) {
+        std::filesystem::permissions(m_Folder,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        SetOverride(false);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() override {
+        SetOverride(true);
+        std::filesystem::permissions(m_Folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+
+private:
+    static void SetOverride(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, data), 0);
+        constexpr unsigned kOverrides = 1u << CAP_DAC_OVERRIDE | 1u << CAP_FOWNER;
+        data[0].effective = on ? data[0].effective | (data[0].permitted & kOverrides) : data[0].effective & ~kOverrides;
+        ASSERT_EQ(syscall(SYS_capset, &header, data), 0);
+    }
+
+    std::filesystem::path m_Folder;
+};
+
+class DiskTest : public GameTest {
+protected:
+    static std::unique_ptr<GameData> Saved() {
+        return SerializeHelper::DeserializeJson<GameData>(PlayerInfoMgr::dataFilePath(), true);
+    }
+
+    /// Leaves the game, which saves, and comes back.
+    void PauseAndResume() {
+        engine().SetPaused(true);
+        RunFrames();
+        engine().SetPaused(false);
+        RunFrames();
+    }
+
+    /// The game goes on while it cannot save, leaving the old save whole, and saves at the next chance.
+    void ExpectToSaveOnceItCan(const std::function<std::unique_ptr<Obstacle>()>& obstacle) {
+        BootToMine();
+        RunSeconds(20);
+        PauseAndResume();
+        const std::string before = Platform::ReadFile(PlayerInfoMgr::dataFilePath()).value();
+        const BigInt coinsBefore = progress().GetCoins();
+        {
+            const std::unique_ptr<Obstacle> blocked = obstacle();
+            for (int i = 0; i < 3; ++i) {
+                RunSeconds(20);
+                TapScene();
+                PauseAndResume();
+            }
+            EXPECT_EQ(Platform::ReadFile(PlayerInfoMgr::dataFilePath()).value(), before);
+        }
+        EXPECT_GT(progress().GetCoins(), coinsBefore);
+        EXPECT_TRUE(progress().GetIsDataDirty());
+        EXPECT_THAT(m_Log.errors(), testing::Not(testing::IsEmpty())) << "the failed saves went unreported";
+        m_Log.Clear();
+
+        PauseAndResume();
+        const auto saved = Saved();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->strCoins, progress().strCoins);
+        EXPECT_EQ(saved->lstTrains, progress().lstTrains);
+        EXPECT_THAT(m_Log.errors(), testing::IsEmpty());
+    }
+};
+
+TEST_F(DiskTest, AFullDiskKeepsTheOldSaveAndTheGameSavesOnceItCan) {
+    ExpectToSaveOnceItCan([] { return std::make_unique<FullDisk>(); });
+}
+
+TEST_F(DiskTest, AFolderThatCannotBeWrittenKeepsTheOldSaveAndTheGameSavesOnceItCan) {
+    ExpectToSaveOnceItCan(
+        [] { return std::make_unique<ReadOnlyFolder>(PlayerInfoMgr::persistentDataPath4Recorder()); });
+}
+
+}  // namespace
+}  // namespace Testing

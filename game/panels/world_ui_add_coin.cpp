@@ -60,7 +60,12 @@ void WorldUI_AddCoin::FadeAway() {
     Tweens::Fade(*m_Label, 0, kFadeSeconds).OnComplete({this, &WorldUI_AddCoin::Despawn});
     for (const Ref<Image>& icon : m_LstImg) {
         Tweens::Kill(*icon);
-        Tweens::Fade(*icon, 0, kFadeSeconds);
+        // A hidden icon is never seen fading, and SetValue gives it its alpha back: a tween would only cost.
+        if (icon->node().activeSelf()) {
+            Tweens::Fade(*icon, 0, kFadeSeconds);
+        } else {
+            icon->setAlpha(0);
+        }
     }
 }
 

@@ -5,7 +5,6 @@
 #include "framework/core/util/random_helper.h"
 #include "framework/res/audio/audio_mgr.h"
 #include "framework/res/audio/sound_button.h"
-#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/table/td_const.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/effects/effect_control.h"
@@ -47,11 +46,7 @@ void GameplayMgr::StartGameplay() {
 }
 
 void GameplayMgr::ResetCommomAnalysisData() {
-    const GameData& data = *PlayerInfoMgr::data();
-    m_CommonData->Set("player_level", std::to_string(data.currentLevel));
-    m_CommonData->Set("player_coins", data.strCoins);
-    m_CommonData->Set("player_diamonds", std::to_string(data.diamondCounts));
-    DataAnalysisMgr::S().SetCommonData(m_CommonData);
+    PlayerInfoMgr::ResetCommomAnalysisData();
 }
 
 void GameplayMgr::InitAudio() {

@@ -42,8 +42,6 @@ private:
     void OnGameQuit();
 
     std::unique_ptr<PlayerInfoMgr> m_PlayInfoMgr;
-    /// Kept, since it is refreshed at every coin.
-    std::shared_ptr<ValueMap> m_CommonData = std::make_shared<ValueMap>();
     int m_GameplayTimer = -1;
     bool m_IsPlaying = false;
     SpritesHandler m_SprHandler;

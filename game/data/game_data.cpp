@@ -5,7 +5,6 @@
 #include "framework/core/event/event_system.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/time_stamps.h"
-#include "game/boot/gameplay_mgr.h"
 #include "game/data/player_info_mgr.h"
 #include "game/define.h"
 #include "game/event_id.h"
@@ -106,7 +105,7 @@ bool GameData::UseDiamond(int sub) {
 }
 
 void GameData::AnnounceProps() {
-    GameplayMgr::S().ResetCommomAnalysisData();
+    PlayerInfoMgr::ResetCommomAnalysisData();
     SetDataDirty();
     EventSystem::S().Send(EventID::OnUpdateProps);
 }

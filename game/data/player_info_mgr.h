@@ -11,6 +11,8 @@ public:
 
     /// The dirty flag that every GameData shares.
     static DataDirtyRecorder& dataDirtyRecorder();
+    /// Hands the player's level, coins and diamonds to the analytics, as the data that every event carries.
+    static void ResetCommomAnalysisData();
 };
 
 }  // namespace Meridel::Game

@@ -7,8 +7,8 @@
 #include "game/data/value_extensions.h"
 #include "game/event_id.h"
 #include "game/line/looks.h"
-#include "game/line/turbo.h"
 #include "game/panels/world_ui_panel.h"
+#include "game/util/turbo.h"
 #include "platform/engine/tween/tween.h"
 
 namespace Meridel::Game {

@@ -4,8 +4,8 @@
 #include "game/data/big_int_to_short_helper.h"
 #include "game/data/player_info_mgr.h"
 #include "game/event_id.h"
-#include "game/line/turbo.h"
 #include "game/ui_id.h"
+#include "game/util/turbo.h"
 #include "platform/base/format.h"
 #include "platform/engine/game_time.h"
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "framework/core/event/event_system.h"
+#include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "game/event_id.h"
 #include "tests/support/game_test.h"
 
@@ -68,6 +69,17 @@ TEST_F(GameDataTest, AnnouncesOnlyThePaymentsThatItAccepts) {
     EXPECT_TRUE(data.AddCoin(0) && data.UseCoin(data.GetCoins()) && data.AddDiamond(3) && data.UseDiamond(2));
     EXPECT_EQ(std::tuple(announcements, data.strCoins, data.GetDiamond()), std::tuple(4, "0", 1));
     EXPECT_TRUE(data.GetIsDataDirty());
+}
+
+TEST_F(GameDataTest, TheAnalyticsHearOfTheBalanceBeforeThePanels) {
+    GameData& data = Load({.coins = "7"});
+    std::vector<std::string> seen;
+    EventSystem::S().Register(EventID::OnUpdateProps, [&] {
+        const ValueMap& common = DataAnalysisMgr::S().dicCommonData();
+        seen.push_back(common.At("player_coins").ToText() + "/" + common.At("player_diamonds").ToText());
+    });
+    EXPECT_TRUE(data.AddCoin(5) && data.UseCoin(2) && data.AddDiamond(4) && data.UseDiamond(1));
+    EXPECT_THAT(seen, ElementsAre("12/0", "10/0", "10/4", "10/3"));
 }
 
 TEST_F(GameDataTest, AnImpossibleSaveIsKeptAsideAndANewGameBegins) {

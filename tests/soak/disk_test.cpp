@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "framework/core/save/serialize_helper.h"
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "tests/support/game_test.h"
 
 namespace Testing {

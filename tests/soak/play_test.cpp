@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/journal.h"
 #include "tests/soak/soak.h"
 #include "tests/support/game_test.h"

@@ -1,7 +1,7 @@
 #include "tests/support/analytics_probe.h"
 
 #include "framework/sdk/analytics/data_analysis_mgr.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 
 namespace Testing::AnalyticsProbe {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/host/stand_in.h"
 #include "tests/support/test_classes.h"

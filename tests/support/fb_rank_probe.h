@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 #include "platform/engine/scene/node.h"
 
 namespace Testing {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/crypto.h"
-#include "platform/base/files.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/files/files.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Testing {
 

@@ -1,6 +1,6 @@
 #include "tests/support/peer_servers.h"
 
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Testing {
 

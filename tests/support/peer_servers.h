@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 #include "tests/support/child_process.h"
 #include "tests/support/test_certificate.h"
 

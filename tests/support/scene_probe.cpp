@@ -5,7 +5,7 @@
 #include "framework/core/log/debug_logger.h"
 #include "framework/core/log/log.h"
 #include "framework/res/memory_mgr.h"
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/rendering.h"
 #include "platform/engine/screen.h"

@@ -3,7 +3,7 @@
 #include "framework/core/config/app_config.h"
 #include "game/boot/game_mgr.h"
 #include "game/guide/guide_module.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 #include "tests/support/guide_test.h"
 #include "tests/support/table_files.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/engine/render/mesh.h"
 
 namespace Packer {

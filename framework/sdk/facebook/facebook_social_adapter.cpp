@@ -14,9 +14,9 @@
 #include "framework/sdk/sdk_event_id.h"
 #include "framework/sdk/sdk_ui.h"
 #include "framework/ui/manager/ui_mgr.h"
-#include "platform/base/format.h"
-#include "platform/base/json_fields.h"
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
+#include "platform/base/text/format.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/engine/render/texture.h"
 
 namespace Torvik {

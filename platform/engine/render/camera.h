@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/geometry.h"
+#include "platform/base/maths/geometry.h"
 #include "platform/engine/render/texture.h"
 #include "platform/engine/scene/node.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/base/geometry.h"
+#include "platform/base/maths/geometry.h"
 #include "platform/engine/assets/asset.h"
 
 namespace Platform {

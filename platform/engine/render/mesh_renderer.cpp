@@ -1,6 +1,6 @@
 #include "platform/engine/render/mesh_renderer.h"
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/render/camera.h"
 
 namespace Platform {

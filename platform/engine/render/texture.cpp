@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/render/rendering.h"
 
 namespace Platform {

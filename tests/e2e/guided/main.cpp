@@ -2,7 +2,7 @@
 
 #include "app/classes.h"
 #include "app/program.h"
-#include "platform/base/main_thread.h"
+#include "platform/base/core/main_thread.h"
 #include "tests/support/tutorial.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/core/config/app_config.h"
 #include "framework/table/table_read_thread_work.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/prefs.h"
 #include "tests/framework/ads/ads_fixture.h"
 #include "tests/support/game_test.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "tests/support/engine_test.h"
 
 namespace Meridel::Game {

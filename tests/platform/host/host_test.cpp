@@ -1,6 +1,6 @@
 #include "platform/host/host.h"
 
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "platform/host/stand_in.h"
 #include "platform/host/system_language.h"
 #include "tests/support/engine_test.h"

@@ -1,7 +1,7 @@
 #include <limits>
 #include <thread>
 
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "platform/host/prefs.h"
 #include "tests/support/engine_test.h"
 

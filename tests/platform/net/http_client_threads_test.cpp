@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "platform/net/addresses.h"
 #include "platform/net/http_client.h"
 #include "platform/net/trust.h"

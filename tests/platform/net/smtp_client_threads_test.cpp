@@ -1,6 +1,6 @@
-#include "platform/base/clock.h"
 #include "platform/base/crypto.h"
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
+#include "platform/base/time/clock.h"
 #include "platform/net/smtp_client.h"
 #include "platform/net/trust.h"
 #include "tests/support/engine_test.h"

@@ -1,7 +1,7 @@
 #include "framework/core/log/log.h"
 
 #include "framework/core/log/time_debugger.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "tests/support/engine_test.h"
 
 namespace Torvik {

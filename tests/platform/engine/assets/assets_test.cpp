@@ -1,5 +1,5 @@
-#include "platform/base/files.h"
-#include "platform/base/zip_archive.h"
+#include "platform/base/files/files.h"
+#include "platform/base/files/zip_archive.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/assets/mesh_codec.h"
 #include "platform/engine/assets/resources.h"

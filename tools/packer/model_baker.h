@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/base/values/json_fields.h"
-#include "platform/engine/render/mesh.h"
+#include "platform/engine/render/mesh/mesh.h"
 
 namespace Packer {
 

@@ -7,7 +7,7 @@
 #include "platform/base/text/string_hash.h"
 #include "platform/base/text/utf8.h"
 #include "platform/engine/audio/audio_clip.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Torvik {
 

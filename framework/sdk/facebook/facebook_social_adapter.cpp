@@ -17,7 +17,7 @@
 #include "platform/base/maths/maths.h"
 #include "platform/base/text/format.h"
 #include "platform/base/values/json_fields.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Torvik {
 namespace FB = Platform::FB;

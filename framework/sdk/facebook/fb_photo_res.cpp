@@ -9,7 +9,7 @@
 #include "platform/base/files/files.h"
 #include "platform/base/text/format.h"
 #include "platform/base/text/string_hash.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 #include "platform/vendors/facebook/facebook.h"
 
 namespace Torvik {

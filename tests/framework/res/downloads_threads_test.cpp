@@ -3,7 +3,7 @@
 #include "platform/base/files/files.h"
 #include "platform/base/values/json_fields.h"
 #include "platform/engine/audio/audio_clip.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 #include "tests/framework/res/res_fixture.h"
 #include "tests/support/http_server.h"
 

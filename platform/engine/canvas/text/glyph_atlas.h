@@ -6,7 +6,7 @@
 
 #include "platform/base/core/run_local.h"
 #include "platform/engine/canvas/text/font.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Platform {
 

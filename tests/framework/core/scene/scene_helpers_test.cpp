@@ -2,7 +2,7 @@
 #include "framework/core/scene/node_extensions.h"
 #include "framework/core/scene/physics_extensions.h"
 #include "framework/core/scene/view_extensions.h"
-#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
 #include "tests/support/engine_test.h"
 
 namespace Torvik {

@@ -7,7 +7,7 @@
 #include "framework/sdk/facebook/fb_photo_view.h"
 #include "platform/base/files/files.h"
 #include "platform/base/values/json_fields.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 #include "platform/host/stand_in.h"
 #include "tests/framework/res/res_fixture.h"
 #include "tests/support/http_server.h"

@@ -4,7 +4,7 @@
 
 #include "platform/engine/canvas/canvas_system.h"
 #include "platform/engine/render/rendering.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 #include "platform/engine/scene/template.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/screen.h"

@@ -3,7 +3,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Platform {
 namespace {

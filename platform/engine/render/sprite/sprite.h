@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/render/light.h"
-#include "platform/engine/render/mesh.h"
+#include "platform/engine/render/mesh/light.h"
+#include "platform/engine/render/mesh/mesh.h"
 #include "platform/engine/render/renderer.h"
 
 namespace Platform {

@@ -1,4 +1,4 @@
-#include "platform/engine/render/light.h"
+#include "platform/engine/render/mesh/light.h"
 
 #include "platform/engine/render/rendering.h"
 

@@ -1,4 +1,4 @@
-#include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/render/mesh/mesh_renderer.h"
 
 #include "platform/base/core/run_local.h"
 #include "platform/engine/render/camera.h"

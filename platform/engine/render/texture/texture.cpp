@@ -1,4 +1,4 @@
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 #include <algorithm>
 #include <stdexcept>

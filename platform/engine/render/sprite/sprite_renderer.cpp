@@ -1,4 +1,4 @@
-#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
 
 #include "platform/engine/render/camera.h"
 

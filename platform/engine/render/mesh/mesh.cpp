@@ -1,4 +1,4 @@
-#include "platform/engine/render/mesh.h"
+#include "platform/engine/render/mesh/mesh.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #include "game/data/value_extensions.h"
 #include "platform/base/files/files.h"
 #include "platform/host/prefs.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
 namespace {

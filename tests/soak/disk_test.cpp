@@ -9,7 +9,7 @@
 
 #include "framework/core/save/serialize_helper.h"
 #include "platform/base/files/files.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
 namespace {

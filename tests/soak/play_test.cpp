@@ -4,7 +4,7 @@
 #include "platform/base/time/clock.h"
 #include "platform/host/journal.h"
 #include "tests/soak/soak.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/classes.h"
 #include "app/program.h"
 #include "platform/base/core/main_thread.h"
-#include "tests/support/tutorial.h"
+#include "tests/support/fixtures/tutorial.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/base/values/json_fields.h"
 #include "platform/host/host.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/table_files.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/table_files.h"
 
 namespace Torvik {
 namespace {

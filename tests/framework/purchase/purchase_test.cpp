@@ -10,8 +10,8 @@
 #include "platform/host/journal.h"
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
-#include "tests/support/analytics_probe.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/probes/analytics_probe.h"
 #include "tests/support/service_journal.h"
 
 namespace Torvik {

@@ -5,7 +5,7 @@
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/render/texture/texture.h"
 #include "tests/framework/res/res_fixture.h"
-#include "tests/support/http_server.h"
+#include "tests/support/servers/http_server.h"
 
 namespace Torvik {
 namespace {

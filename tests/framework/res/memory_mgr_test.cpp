@@ -2,7 +2,7 @@
 
 #include "framework/core/log/log.h"
 #include "platform/base/diagnostics/memory_use.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

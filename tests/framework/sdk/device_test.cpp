@@ -9,8 +9,8 @@
 #include "platform/engine/canvas/text/label.h"
 #include "platform/engine/render/rendering.h"
 #include "platform/host/prefs.h"
+#include "tests/support/fixtures/ui_test.h"
 #include "tests/support/service_journal.h"
-#include "tests/support/ui_test.h"
 
 namespace Torvik {
 namespace {

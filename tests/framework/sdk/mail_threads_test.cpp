@@ -3,8 +3,8 @@
 #include "platform/base/files/files.h"
 #include "platform/base/text/text.h"
 #include "platform/net/trust.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/peer_servers.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/servers/peer_servers.h"
 
 namespace Testing {
 namespace {

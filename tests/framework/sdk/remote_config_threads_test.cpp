@@ -13,9 +13,9 @@
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
 #include "platform/net/trust.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/http_server.h"
-#include "tests/support/table_files.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/table_files.h"
+#include "tests/support/servers/http_server.h"
 
 namespace Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/base/text/text.h"
 #include "platform/base/time/clock.h"
 #include "tests/framework/sdk/services_test.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
 namespace {

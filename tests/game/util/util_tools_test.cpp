@@ -3,7 +3,7 @@
 #include <set>
 
 #include "platform/base/time/clock.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Meridel::Game {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "platform/base/files/files.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Testing {
 namespace {

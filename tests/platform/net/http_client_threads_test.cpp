@@ -4,8 +4,8 @@
 #include "platform/net/addresses.h"
 #include "platform/net/http_client.h"
 #include "platform/net/trust.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/http_server.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/servers/http_server.h"
 
 namespace Testing {
 namespace {

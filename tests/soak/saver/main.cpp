@@ -19,7 +19,7 @@
 #include "platform/engine/assets/scene_loader.h"
 #include "platform/engine/engine.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace {
 

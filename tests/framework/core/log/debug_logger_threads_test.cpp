@@ -3,7 +3,7 @@
 #include "platform/base/files/files.h"
 #include "platform/base/text/text.h"
 #include "platform/engine/canvas/text/label.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/core/log/time_debugger.h"
 #include "platform/base/time/clock.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

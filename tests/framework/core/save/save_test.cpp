@@ -12,7 +12,7 @@
 #include "platform/base/text/string_hash.h"
 #include "platform/base/time/clock.h"
 #include "tests/support/child_process.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

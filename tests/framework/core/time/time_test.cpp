@@ -5,7 +5,7 @@
 #include "framework/core/time/timer.h"
 #include "platform/base/time/clock.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/base/files/zip_archive.h"
 #include "platform/base/time/clock.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/engine/render/texture/texture.h"
 #include "platform/host/stand_in.h"
 #include "tests/framework/sdk/journal_reader.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 #include "tests/support/log_capture.h"
 
 namespace Testing {

@@ -10,8 +10,8 @@
 #include "platform/engine/render/texture/texture.h"
 #include "platform/host/stand_in.h"
 #include "tests/framework/res/res_fixture.h"
-#include "tests/support/http_server.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/servers/http_server.h"
 
 namespace Torvik {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/engine/canvas/text/font.h"
 #include "platform/engine/render/sprite/sprite.h"
 #include "platform/engine/scene/template.h"
-#include "tests/support/asset_holder.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/asset_holder.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Platform {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/engine/scene/template.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/screen.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/test_classes.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/test_classes.h"
 
 namespace Platform {
 

@@ -5,8 +5,8 @@
 
 #include "platform/net/http_client.h"
 #include "tests/support/child_process.h"
+#include "tests/support/servers/test_certificate.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_certificate.h"
 
 namespace Testing {
 

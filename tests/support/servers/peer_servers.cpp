@@ -1,4 +1,4 @@
-#include "tests/support/peer_servers.h"
+#include "tests/support/servers/peer_servers.h"
 
 #include "platform/base/text/text.h"
 

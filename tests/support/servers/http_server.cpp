@@ -1,4 +1,4 @@
-#include "tests/support/http_server.h"
+#include "tests/support/servers/http_server.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +11,7 @@ namespace Testing {
 using namespace Platform;
 
 HttpServer::HttpServer(const std::vector<std::string>& arguments, std::string scheme)
-    : m_Process(PythonCommand("tests/support/http_server.py", arguments), {.workingFolder = m_Folder.path()}),
+    : m_Process(PythonCommand("tests/support/servers/http_server.py", arguments), {.workingFolder = m_Folder.path()}),
       m_Scheme(std::move(scheme)),
       m_Address("127.0.0.1:" + m_Process.ReadLine()) {}
 

@@ -1,4 +1,4 @@
-#include "tests/support/fb_rank_probe.h"
+#include "tests/support/probes/fb_rank_probe.h"
 
 #include "framework/core/event/event_system.h"
 #include "framework/res/res_mgr.h"

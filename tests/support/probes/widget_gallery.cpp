@@ -1,4 +1,4 @@
-#include "tests/support/widget_gallery.h"
+#include "tests/support/probes/widget_gallery.h"
 
 #include "framework/ui/anim/fading_anims.h"
 #include "framework/ui/anim/moving_anims.h"

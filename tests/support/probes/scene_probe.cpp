@@ -1,4 +1,4 @@
-#include "tests/support/scene_probe.h"
+#include "tests/support/probes/scene_probe.h"
 
 #include <fmt/format.h>
 

@@ -7,7 +7,7 @@
 
 #include "platform/base/values/json_fields.h"
 #include "tests/support/child_process.h"
-#include "tests/support/test_certificate.h"
+#include "tests/support/servers/test_certificate.h"
 
 namespace Testing {
 
@@ -33,7 +33,7 @@ private:
 class WebSocketServer : public PeerServer {
 public:
     explicit WebSocketServer(const TestCertificate* certificate = nullptr)
-        : PeerServer("tests/support/websocket_server.py", certificate), m_Scheme(certificate ? "wss" : "ws") {}
+        : PeerServer("tests/support/servers/websocket_server.py", certificate), m_Scheme(certificate ? "wss" : "ws") {}
 
     [[nodiscard]] std::string uri(const std::string& path = "/") const {
         return m_Scheme + "://127.0.0.1:" + std::to_string(port()) + path;
@@ -50,7 +50,7 @@ public:
     static constexpr const char* kPassword = "open sesame";
 
     explicit SmtpServer(const TestCertificate* certificate = nullptr)
-        : PeerServer("tests/support/smtp_server.py", certificate) {}
+        : PeerServer("tests/support/servers/smtp_server.py", certificate) {}
 };
 
 }  // namespace Testing

@@ -1,4 +1,4 @@
-#include "tests/support/analytics_probe.h"
+#include "tests/support/probes/analytics_probe.h"
 
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "platform/base/text/format.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 namespace Meridel {
 

@@ -22,7 +22,7 @@
 #include "app/classes.h"
 #include "bench/mine.h"
 #include "game/data/player_info_mgr.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/engine/assets/scene_loader.h"
 #include "platform/engine/render/rendering.h"
 #include "platform/host/stand_in.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 
 /// What the fuzz targets share. A target reads its input the way the program reads such bytes, catches what the
 /// program's caller catches, and checks the promises that the reader makes about what it gives back.

@@ -11,9 +11,9 @@
 #include "framework/core/save/serialize_helper.h"
 #include "framework/core/save/xml_fields.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/base/big_int.h"
-#include "platform/base/files.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/files/files.h"
+#include "platform/base/maths/big_int.h"
+#include "platform/base/values/json_fields.h"
 
 // A save file as a save slot opens it: decrypted with the shipped settings and read into a data class, which then
 // checks what it got. The same bytes are also read as the plain JSON and as the XML form. Whatever loads must save as

@@ -5,7 +5,7 @@
 #include "framework/table/td_const.h"
 #include "framework/table/td_remote_config.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 
 // A table file, as the reader thread parses a packaged or downloaded one into tables of every way of reading rows: by
 // the names of the described columns, by position, and with values derived from the cells. What a table holds is

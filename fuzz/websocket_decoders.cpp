@@ -3,7 +3,7 @@
 #include "framework/sdk/websocket/package_protocol.h"
 #include "framework/sdk/websocket/varint.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 
 // A binary frame from the game's server: its package, the message in a data package, and the data read as varints.
 // Every decoded value must encode back to the bytes that it came from.

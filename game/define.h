@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/prelude.h"
-#include "platform/base/enum_names.h"
+#include "platform/base/text/enum_names.h"
 
 /// The game's named constants.
 namespace Meridel::Game::Define {

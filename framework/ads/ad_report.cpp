@@ -6,7 +6,7 @@
 #include "framework/ads/milestones/taichi_mgr.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/firebase/firebase_mgr.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik::AdReport {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "framework/ads/platform_ads_adapter.h"
-#include "platform/base/text_map.h"
+#include "platform/base/text/text_map.h"
 
 /// What the handlers of both networks tell the analytics services.
 namespace Torvik::AdReport {

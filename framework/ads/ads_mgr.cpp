@@ -5,8 +5,8 @@
 #include "framework/core/util/helper.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/ui/panels/float_message.h"
-#include "platform/base/clock.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/time/clock.h"
 #include "platform/engine/game_time.h"
 #include "platform/host/prefs.h"
 

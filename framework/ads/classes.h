@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ads/platform_ads_adapter.h"
-#include "platform/base/factory.h"
+#include "platform/base/core/factory.h"
 
 namespace Torvik {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
-#include "platform/base/delegate.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/delegate.h"
+#include "platform/base/core/run_local.h"
 
 namespace Torvik {
 

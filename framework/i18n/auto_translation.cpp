@@ -2,8 +2,8 @@
 
 #include "framework/core/log/log.h"
 #include "framework/i18n/td_language.h"
-#include "platform/base/text.h"
-#include "platform/base/utf8.h"
+#include "platform/base/text/text.h"
+#include "platform/base/text/utf8.h"
 
 namespace Torvik {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/core/prelude.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 #include "platform/engine/canvas/text/label.h"
 
 namespace Torvik {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "framework/i18n/td_language.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 
 namespace Torvik::DateFormatHelper {
 namespace {

@@ -7,8 +7,8 @@
 #include "framework/core/util/helper.h"
 #include "framework/i18n/auto_translation.h"
 #include "framework/i18n/i18_mgr.h"
-#include "platform/base/format.h"
-#include "platform/base/text.h"
+#include "platform/base/text/format.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/sdk/analytics/data_analysis_define.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/sdk_event_id.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/host/runtime_platform.h"
 
 namespace Torvik {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Torvik {
 

@@ -4,9 +4,9 @@
 #include "framework/res/kinds/asset_bundle_res.h"
 #include "framework/res/res_loader.h"
 #include "framework/res/res_mgr.h"
-#include "platform/base/format.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/memory_use.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/diagnostics/memory_use.h"
+#include "platform/base/text/format.h"
 #include "platform/engine/canvas/debug_overlay.h"
 
 namespace Torvik {

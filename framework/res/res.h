@@ -6,7 +6,7 @@
 
 #include "framework/core/pool/object_pool.h"
 #include "framework/core/pool/ref_counter.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 #include "platform/engine/assets/asset.h"
 #include "platform/engine/scene/routine.h"
 

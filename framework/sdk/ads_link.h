@@ -4,9 +4,9 @@
 
 #include "framework/core/prelude.h"
 #include "framework/table/table_meta_data.h"
-#include "platform/base/delegate.h"
-#include "platform/base/run_local.h"
-#include "platform/base/value.h"
+#include "platform/base/core/delegate.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/values/value.h"
 
 namespace Torvik {
 

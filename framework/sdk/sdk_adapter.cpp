@@ -1,7 +1,7 @@
 #include "framework/sdk/sdk_adapter.h"
 
 #include "framework/sdk/classes.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 
 namespace Torvik {
 

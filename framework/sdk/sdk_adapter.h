@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/sdk/config/sdk_config.h"
-#include "platform/base/factory.h"
+#include "platform/base/core/factory.h"
 
 namespace Torvik {
 

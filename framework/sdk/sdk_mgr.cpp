@@ -11,7 +11,7 @@
 #include "framework/sdk/firebase/firebase_mgr.h"
 #include "framework/sdk/permission_extensions.h"
 #include "framework/sdk/social/social_mgr.h"
-#include "platform/base/main_thread.h"
+#include "platform/base/core/main_thread.h"
 #include "platform/host/host.h"
 
 namespace Torvik {

@@ -4,7 +4,7 @@
 
 #include "framework/core/singleton/mono_singleton.h"
 #include "framework/sdk/sdk_event_id.h"
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 namespace Torvik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/prelude.h"
-#include "platform/base/enum_names.h"
+#include "platform/base/text/enum_names.h"
 
 namespace Torvik {
 

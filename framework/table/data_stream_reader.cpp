@@ -5,7 +5,7 @@
 
 #include "framework/core/log/log.h"
 #include "framework/core/util/helper.h"
-#include "platform/base/utf8.h"
+#include "platform/base/text/utf8.h"
 
 namespace Torvik {
 namespace {

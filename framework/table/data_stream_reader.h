@@ -5,7 +5,7 @@
 
 #include "framework/core/prelude.h"
 #include "framework/table/txt_reader.h"
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 namespace Torvik {
 

@@ -8,7 +8,7 @@
 
 #include "framework/table/row_fields.h"
 #include "framework/table/table_meta_data.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 namespace Torvik {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/core/prelude.h"
-#include "platform/base/delegate.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/delegate.h"
+#include "platform/base/core/run_local.h"
 
 namespace Torvik {
 

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "framework/core/util/helper.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/tables/const_type.h"
 #include "game/tips/test_guide_mgr.h"
 #include "game/ui_id.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 #include "platform/engine/input/input.h"
 #include "platform/host/host.h"
 

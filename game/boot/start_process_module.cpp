@@ -11,7 +11,7 @@
 #include "game/boot/modules/table_module.h"
 #include "game/boot/modules/ui_data_module.h"
 #include "game/guide/guide_module.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 
 namespace Meridel::Game {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "framework/core/files/file_path.h"
-#include "platform/base/files.h"
-#include "platform/base/text.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/text.h"
 
 namespace Meridel::Game::PortraitSaver {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/prelude.h"
-#include "platform/engine/render/sprite.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/sprite/sprite.h"
+#include "platform/engine/render/texture/texture.h"
 
 /// PNG pictures in the data folder's "portrait/". A file name gets ".png" unless it ends so. A missing file gives
 /// nothing; other failures throw.

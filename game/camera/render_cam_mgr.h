@@ -6,7 +6,7 @@
 #include "framework/res/res_loader.h"
 #include "game/prelude.h"
 #include "platform/engine/render/camera.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 namespace Meridel::Game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/base/format.h"
-#include "platform/base/text.h"
+#include "platform/base/text/format.h"
+#include "platform/base/text/text.h"
 
 namespace Meridel::Game::BigIntToShortHelper {
 namespace {

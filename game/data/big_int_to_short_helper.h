@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/prelude.h"
-#include "platform/base/big_int.h"
+#include "platform/base/maths/big_int.h"
 
 /// Money as short text: 1000, 12.34K, 5.07aa. An amount takes the suffix of the largest power of 1000 that it exceeds,
 /// and is cut off, never rounded. After K, M, B and T come "aa" to "zz", "aA" to "zZ", "Aa" to "Zz" and "AA" to "ZZ".

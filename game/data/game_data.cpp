@@ -8,8 +8,8 @@
 #include "game/data/player_info_mgr.h"
 #include "game/define.h"
 #include "game/event_id.h"
-#include "platform/base/json_fields.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Meridel::Game {
 namespace {

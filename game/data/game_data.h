@@ -6,7 +6,7 @@
 
 #include "framework/core/save/data_class_handler.h"
 #include "game/prelude.h"
-#include "platform/base/big_int.h"
+#include "platform/base/maths/big_int.h"
 
 namespace Meridel::Game {
 

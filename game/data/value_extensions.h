@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/define.h"
-#include "platform/base/big_int.h"
+#include "platform/base/maths/big_int.h"
 
 /// What things cost and earn.
 namespace Meridel::Game::ValueExtensions {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/game_time.h"
-#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
 #include "platform/engine/scene/instance_pool.h"
 
 namespace Meridel::Game {

@@ -4,8 +4,8 @@
 #include "game/prelude.h"
 #include "platform/engine/render/effects/particle_system.h"
 #include "platform/engine/render/effects/trail_renderer.h"
-#include "platform/engine/render/mesh_renderer.h"
-#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/mesh/mesh_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
 
 namespace Meridel::Game {
 

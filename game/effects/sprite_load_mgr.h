@@ -7,7 +7,7 @@
 #include "framework/core/singleton/singleton.h"
 #include "framework/res/res_loader.h"
 #include "game/prelude.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 namespace Meridel::Game {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/prelude.h"
-#include "platform/base/fields.h"
+#include "platform/base/values/fields.h"
 
 namespace Meridel::Game {
 

@@ -1,7 +1,7 @@
 #include "game/guide/triggers.h"
 
 #include "game/scenes/scene_logic_mgr.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Meridel::Game {
 

@@ -6,7 +6,7 @@
 #include "game/event_id.h"
 #include "game/ui_id.h"
 #include "game/util/turbo.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 #include "platform/engine/game_time.h"
 
 namespace Meridel::Game {

@@ -4,7 +4,7 @@
 
 #include "framework/ui/page/abstract_panel.h"
 #include "game/panels/upgrade_item.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 namespace Meridel::Game {
 

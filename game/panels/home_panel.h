@@ -5,7 +5,7 @@
 #include "framework/ui/page/abstract_panel.h"
 #include "game/prelude.h"
 #include "platform/engine/canvas/controls/button.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 namespace Meridel::Game {
 

@@ -7,7 +7,7 @@
 #include "game/data/player_info_mgr.h"
 #include "game/data/value_extensions.h"
 #include "game/event_id.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 
 namespace Meridel::Game {
 namespace {

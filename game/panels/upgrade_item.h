@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/define.h"
-#include "platform/base/big_int.h"
+#include "platform/base/maths/big_int.h"
 #include "platform/engine/canvas/controls/button.h"
 #include "platform/engine/canvas/text/label.h"
 

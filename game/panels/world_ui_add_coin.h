@@ -4,7 +4,7 @@
 
 #include "framework/ui/world/world_ui.h"
 #include "game/prelude.h"
-#include "platform/base/big_int.h"
+#include "platform/base/maths/big_int.h"
 #include "platform/engine/canvas/image.h"
 #include "platform/engine/canvas/text/label.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/panels/world_ui_add_coin.h"
 #include "game/panels/world_ui_coin.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/scene/instance_pool.h"
 
 namespace Meridel::Game {

@@ -4,8 +4,8 @@
 
 #include "framework/ui/page/abstract_panel.h"
 #include "game/prelude.h"
-#include "platform/base/big_int.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/base/maths/big_int.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 namespace Meridel::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/prelude.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 #include "platform/engine/scene/node.h"
 
 namespace Meridel::Game {

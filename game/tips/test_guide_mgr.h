@@ -2,7 +2,7 @@
 
 #include "framework/core/singleton/singleton.h"
 #include "game/tables/test_guide_config_table.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 namespace Meridel::Game {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "game/prelude.h"
-#include "platform/base/big_int.h"
+#include "platform/base/maths/big_int.h"
 
 namespace Meridel::Game::FormulaCaculator {
 

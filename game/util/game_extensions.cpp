@@ -9,9 +9,9 @@
 #include "framework/core/util/random_helper.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/social/social_mgr.h"
-#include "platform/base/clock.h"
-#include "platform/base/date_text.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/time/clock.h"
+#include "platform/base/time/date_text.h"
 
 namespace Meridel::Game::GameExtensions {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/base/run_local.h"
-#include "platform/base/text.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/text/text.h"
 #include "platform/host/prefs.h"
 
 namespace Meridel::Game::MeasureUnitHelper {

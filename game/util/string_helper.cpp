@@ -4,8 +4,8 @@
 
 #include "framework/core/util/random_helper.h"
 #include "framework/i18n/td_language.h"
-#include "platform/base/format.h"
-#include "platform/base/text.h"
+#include "platform/base/text/format.h"
+#include "platform/base/text/text.h"
 
 namespace Meridel::Game::StringHelper {
 namespace {

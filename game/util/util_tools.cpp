@@ -5,9 +5,9 @@
 
 #include "framework/core/log/log.h"
 #include "framework/core/util/random_helper.h"
-#include "platform/base/clock.h"
-#include "platform/base/format.h"
-#include "platform/base/text.h"
+#include "platform/base/text/format.h"
+#include "platform/base/text/text.h"
+#include "platform/base/time/clock.h"
 
 namespace Meridel::Game {
 namespace {

@@ -9,7 +9,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Platform::Crypto {
 namespace {

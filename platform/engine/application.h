@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 
 namespace Platform {
 

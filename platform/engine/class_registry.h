@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/factory.h"
+#include "platform/base/core/factory.h"
 #include "platform/engine/assets/asset.h"
 #include "platform/engine/scene/behaviour.h"
 

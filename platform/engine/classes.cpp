@@ -14,10 +14,10 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/effects/particle_system.h"
 #include "platform/engine/render/effects/trail_renderer.h"
-#include "platform/engine/render/light.h"
 #include "platform/engine/render/material.h"
-#include "platform/engine/render/mesh_renderer.h"
-#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/mesh/light.h"
+#include "platform/engine/render/mesh/mesh_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
 #include "platform/engine/render/virtual_camera.h"
 #include "platform/engine/tween/camera_shaker.h"
 

@@ -1,7 +1,7 @@
 #include "platform/engine/engine.h"
 
-#include "platform/base/main_thread.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/main_thread.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/audio/openal/openal_device.h"

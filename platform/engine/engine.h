@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 #include "platform/engine/class_registry.h"
 
 namespace Platform {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/base/clock.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/time/clock.h"
 
 namespace Platform::Time {
 namespace {

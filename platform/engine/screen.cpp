@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 
 namespace Platform::Screen {
 namespace {

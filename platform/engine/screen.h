@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 /// The picture that the game draws, in pixels. Screen points count from its lower left corner.
 namespace Platform::Screen {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/base/fields.h"
+#include "platform/base/values/fields.h"
 
 namespace Platform {
 

@@ -10,10 +10,10 @@
 #include <sys/file.h>
 #include <sys/utsname.h>
 
+#include "platform/base/core/run_local.h"
 #include "platform/base/crypto.h"
-#include "platform/base/files.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/run_local.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/files/files.h"
 #include "platform/host/journal.h"
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"

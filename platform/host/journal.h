@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 /// What the stand-ins were asked, one JSON object to a line. It may be used from any thread, and is written by a
 /// thread of its own.

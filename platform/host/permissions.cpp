@@ -3,7 +3,7 @@
 #include <mutex>
 #include <set>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/host/stand_in.h"
 
 namespace Platform::Permissions {

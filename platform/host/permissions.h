@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 /// The stand-in for the phone's runtime permissions. Under "host" in the script, "permissions" maps a name, or "*" for
 /// all others, to "granted", "denied" or "deniedAndDontAskAgain". A request that is scripted to fail denies them all.

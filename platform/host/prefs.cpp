@@ -7,11 +7,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/base/files.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/run_local.h"
-#include "platform/base/text.h"
-#include "platform/base/value_json.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/text.h"
+#include "platform/base/values/value_json.h"
 
 namespace Platform::Prefs {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/enum_names.h"
+#include "platform/base/text/enum_names.h"
 
 namespace Platform {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/base/delegate.h"
-#include "platform/base/json_fields.h"
-#include "platform/base/value.h"
+#include "platform/base/core/delegate.h"
+#include "platform/base/values/json_fields.h"
+#include "platform/base/values/value.h"
 
 namespace Platform {
 

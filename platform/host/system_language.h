@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/base/enum_names.h"
+#include "platform/base/text/enum_names.h"
 
 namespace Platform {
 

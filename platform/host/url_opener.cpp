@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/base/log_sink.h"
-#include "platform/base/run_local.h"
-#include "platform/base/text.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/text/text.h"
 #include "platform/host/stand_in.h"
 
 namespace Platform::UrlOpener {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 /// Hands addresses to other applications, on the main thread.
 namespace Platform::UrlOpener {

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/run_local.h"
-#include "platform/base/text.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/text/text.h"
 #include "platform/net/http_transfer.h"
 #include "platform/net/transfer_thread.h"
 

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/maths.h"
-#include "platform/base/text.h"
+#include "platform/base/maths/maths.h"
+#include "platform/base/text/text.h"
 
 namespace Platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <optional>
 
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "platform/net/curl_transfer.h"
 #include "platform/net/http_client.h"
 

@@ -5,11 +5,11 @@
 
 #include <fmt/chrono.h>
 
-#include "platform/base/clock.h"
+#include "platform/base/core/run_local.h"
 #include "platform/base/crypto.h"
-#include "platform/base/maths.h"
-#include "platform/base/run_local.h"
-#include "platform/base/utf8.h"
+#include "platform/base/maths/maths.h"
+#include "platform/base/text/utf8.h"
+#include "platform/base/time/clock.h"
 #include "platform/net/transfer_thread.h"
 
 namespace Platform {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 namespace Platform {
 

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "platform/base/main_thread.h"
+#include "platform/base/core/main_thread.h"
 
 namespace Platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Platform::Net {
 namespace {

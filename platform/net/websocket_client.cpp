@@ -16,10 +16,10 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
-#include "platform/base/log_sink.h"
-#include "platform/base/main_thread.h"
-#include "platform/base/run_local.h"
-#include "platform/base/text.h"
+#include "platform/base/core/main_thread.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/text/text.h"
 #include "platform/net/trust.h"
 #include "platform/net/url.h"
 

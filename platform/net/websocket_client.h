@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/delegate.h"
-#include "platform/base/object.h"
+#include "platform/base/core/delegate.h"
+#include "platform/base/core/object.h"
 
 namespace Platform {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/e2e/support/windowed_program.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 #include "tests/support/service_journal.h"
 
 namespace Testing {

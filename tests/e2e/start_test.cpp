@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "tests/e2e/support/windowed_program.h"
 
 namespace Testing {

@@ -1,7 +1,7 @@
-#include "tests/support/tutorial.h"
+#include "tests/support/fixtures/tutorial.h"
 
 #include "tests/e2e/support/windowed_program.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
 namespace {

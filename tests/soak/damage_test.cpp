@@ -5,9 +5,9 @@
 
 #include "framework/core/files/file_mgr.h"
 #include "game/data/value_extensions.h"
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "platform/host/prefs.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "framework/core/save/serialize_helper.h"
-#include "platform/base/files.h"
-#include "tests/support/game_test.h"
+#include "platform/base/files/files.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
 namespace {

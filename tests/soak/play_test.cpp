@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/journal.h"
 #include "tests/soak/soak.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/event_id.h"
 #include "platform/engine/screen.h"
 #include "tests/soak/soak.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
 namespace {

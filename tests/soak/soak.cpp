@@ -8,7 +8,7 @@
 
 #include "framework/core/event/event_system.h"
 #include "framework/core/time/timer.h"
-#include "platform/base/memory_use.h"
+#include "platform/base/diagnostics/memory_use.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/tween/tween_player.h"
 

@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 
 namespace Testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 
 namespace Testing {
 

@@ -1,7 +1,7 @@
 #include "tests/support/service_journal.h"
 
-#include "platform/base/files.h"
-#include "platform/base/text.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/text.h"
 #include "platform/host/host.h"
 #include "platform/host/journal.h"
 

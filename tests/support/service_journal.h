@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Testing {
 

@@ -1,7 +1,7 @@
 #include "tools/packer/bake_cache.h"
 
 #include "platform/base/crypto.h"
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "tools/packer/prelude.h"
 
 namespace Packer {

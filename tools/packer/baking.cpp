@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "platform/engine/assets/mesh_codec.h"
 #include "tools/packer/includes.h"
 #include "tools/packer/model_baker.h"

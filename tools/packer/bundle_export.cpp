@@ -6,9 +6,9 @@
 #include "framework/core/log/log.h"
 #include "framework/res/bundle/asset_data_table.h"
 #include "framework/res/res.h"
-#include "platform/base/clock.h"
 #include "platform/base/crypto.h"
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
+#include "platform/base/time/clock.h"
 
 namespace Packer {
 namespace {

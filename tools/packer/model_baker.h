@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/base/json_fields.h"
-#include "platform/engine/render/mesh.h"
+#include "platform/base/values/json_fields.h"
+#include "platform/engine/render/mesh/mesh.h"
 
 namespace Packer {
 

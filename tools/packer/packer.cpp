@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/base/files.h"
-#include "platform/base/text.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/text.h"
 #include "platform/engine/engine.h"
 #include "tools/packer/bundle_export.h"
 #include "tools/packer/scratch_folder.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/base/files.h"
-#include "platform/base/text.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/text.h"
 
 namespace Packer {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 #include "tools/packer/prelude.h"
 
 namespace Packer {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/engine/assets/asset_library.h"
 
 namespace Packer {

@@ -2,7 +2,7 @@
 
 #include "framework/ads/max/applovin_max_ads_tool.h"
 #include "framework/ads/max/applovin_max_handlers.h"
-#include "platform/base/main_thread.h"
+#include "platform/base/core/main_thread.h"
 
 namespace Torvik {
 

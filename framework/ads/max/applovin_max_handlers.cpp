@@ -11,8 +11,8 @@
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/firebase/firebase_mgr.h"
 #include "framework/sdk/sdk_event_id.h"
-#include "platform/base/main_thread.h"
-#include "platform/base/text.h"
+#include "platform/base/core/main_thread.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 namespace {

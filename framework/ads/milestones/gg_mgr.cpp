@@ -6,8 +6,8 @@
 #include "framework/sdk/analytics/data_analysis_define.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/sdk_event_id.h"
-#include "platform/base/clock.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik {

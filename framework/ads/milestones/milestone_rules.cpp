@@ -3,8 +3,8 @@
 #include "framework/core/log/log.h"
 #include "framework/core/util/helper.h"
 #include "framework/i18n/i18_mgr.h"
-#include "platform/base/date_text.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/time/date_text.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik::Milestones {

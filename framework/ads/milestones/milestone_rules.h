@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/core/prelude.h"
-#include "platform/base/date_time.h"
-#include "platform/base/value.h"
+#include "platform/base/time/date_time.h"
+#include "platform/base/values/value.h"
 
 /// What TaichiMgr and GgMgr share.
 namespace Torvik::Milestones {

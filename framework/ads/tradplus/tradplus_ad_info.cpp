@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "framework/ads/tradplus/tradplus_handlers.h"
 #include "framework/core/log/log.h"
-#include "platform/base/value_json.h"
+#include "platform/base/values/value_json.h"
 
 namespace Torvik {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/prelude.h"
-#include "platform/base/signals.h"
+#include "platform/base/core/signals.h"
 
 namespace Torvik {
 

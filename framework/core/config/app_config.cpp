@@ -1,8 +1,8 @@
 #include "framework/core/config/app_config.h"
 
 #include "framework/core/config/project_path_config.h"
-#include "platform/base/json_fields.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/engine/assets/resources.h"
 
 namespace Torvik {

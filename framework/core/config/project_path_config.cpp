@@ -2,8 +2,8 @@
 
 #include "framework/core/files/file_path.h"
 #include "framework/core/log/log.h"
-#include "platform/base/run_local.h"
-#include "platform/base/text.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/text/text.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/host/host.h"
 

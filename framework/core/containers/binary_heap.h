@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 namespace Torvik {
 

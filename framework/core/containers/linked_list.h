@@ -5,7 +5,7 @@
 
 #include "framework/core/containers/iterator.h"
 #include "framework/core/prelude.h"
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 namespace Torvik {
 

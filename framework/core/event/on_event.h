@@ -3,8 +3,8 @@
 #include <type_traits>
 
 #include "framework/core/prelude.h"
-#include "platform/base/delegate.h"
-#include "platform/base/value.h"
+#include "platform/base/core/delegate.h"
+#include "platform/base/values/value.h"
 
 namespace Torvik {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "framework/core/log/log.h"
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 namespace Torvik {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/core/prelude.h"
-#include "platform/base/signals.h"
+#include "platform/base/core/signals.h"
 #include "platform/engine/scene/node.h"
 
 namespace Torvik {

@@ -5,7 +5,7 @@
 
 #include "framework/core/files/file_path.h"
 #include "framework/core/log/log.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/host/host.h"
 
 namespace Torvik {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/core/singleton/singleton.h"
-#include "platform/base/zip_archive.h"
+#include "platform/base/files/zip_archive.h"
 
 namespace Torvik {
 

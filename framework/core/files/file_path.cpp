@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/host/host.h"
 
 namespace Torvik::FilePath {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/prelude.h"
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 namespace Torvik {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/core/prelude.h"
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 #include "platform/engine/input/input.h"
 
 namespace Torvik {

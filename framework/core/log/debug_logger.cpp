@@ -4,11 +4,11 @@
 #include <span>
 
 #include "framework/core/log/log.h"
-#include "platform/base/files.h"
-#include "platform/base/format.h"
-#include "platform/base/main_thread.h"
-#include "platform/base/stack_trace.h"
-#include "platform/base/text.h"
+#include "platform/base/core/main_thread.h"
+#include "platform/base/diagnostics/stack_trace.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/format.h"
+#include "platform/base/text/text.h"
 #include "platform/engine/canvas/debug_overlay.h"
 #include "platform/host/host.h"
 

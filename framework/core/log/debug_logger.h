@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "framework/core/singleton/mono_singleton.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/value.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/values/value.h"
 
 namespace Torvik {
 

@@ -2,9 +2,9 @@
 
 #include <atomic>
 
-#include "platform/base/format.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/text/format.h"
 
 namespace Torvik {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 namespace Torvik {
 

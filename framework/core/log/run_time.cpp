@@ -1,8 +1,8 @@
 #include "framework/core/log/run_time.h"
 
-#include "platform/base/clock.h"
-#include "platform/base/format.h"
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/text/format.h"
+#include "platform/base/time/clock.h"
 
 namespace Torvik::CustomExtensions {
 

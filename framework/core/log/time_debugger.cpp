@@ -1,9 +1,9 @@
 #include "framework/core/log/time_debugger.h"
 
 #include "framework/core/log/log.h"
-#include "platform/base/clock.h"
-#include "platform/base/format.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/text/format.h"
+#include "platform/base/time/clock.h"
 
 namespace Torvik {
 namespace {

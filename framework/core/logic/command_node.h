@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/prelude.h"
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 namespace Torvik {
 

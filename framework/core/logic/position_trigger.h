@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/prelude.h"
-#include "platform/base/delegate.h"
-#include "platform/base/maths.h"
+#include "platform/base/core/delegate.h"
+#include "platform/base/maths/maths.h"
 
 namespace Torvik {
 

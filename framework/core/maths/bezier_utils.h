@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/prelude.h"
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 /// Quadratic and cubic Bezier curves.
 namespace Torvik::BezierUtils {

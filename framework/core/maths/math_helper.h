@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/prelude.h"
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 namespace Torvik {
 

@@ -1,7 +1,7 @@
 #include "framework/core/maths/vector_engine_tester.h"
 
 #include "framework/core/log/log.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 
 namespace Torvik {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/prelude.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 
 namespace Torvik {
 

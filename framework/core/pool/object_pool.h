@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/core/singleton/singleton.h"
-#include "platform/base/main_thread.h"
+#include "platform/base/core/main_thread.h"
 
 namespace Torvik {
 

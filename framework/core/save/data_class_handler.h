@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/core/save/save_slot.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 
 namespace Torvik {
 

@@ -6,8 +6,8 @@
 
 #include "framework/core/files/file_path.h"
 #include "framework/core/log/log.h"
-#include "platform/base/run_local.h"
-#include "platform/base/text.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/text/text.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik {

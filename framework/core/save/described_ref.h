@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/prelude.h"
-#include "platform/base/fields.h"
+#include "platform/base/values/fields.h"
 
 namespace Torvik {
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/prelude.h"
 #include "platform/base/crypto.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik::EncryptUtil {
 

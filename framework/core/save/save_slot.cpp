@@ -6,8 +6,8 @@
 #include "framework/core/files/file_path.h"
 #include "framework/core/save/serialize_helper.h"
 #include "framework/core/time/timer.h"
-#include "platform/base/files.h"
-#include "platform/base/string_hash.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/string_hash.h"
 
 namespace Torvik {
 namespace {

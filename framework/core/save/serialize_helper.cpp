@@ -8,8 +8,8 @@
 #include "framework/core/files/file_path.h"
 #include "framework/core/save/encrypt_util.h"
 #include "framework/core/save/xml_fields.h"
-#include "platform/base/files.h"
-#include "platform/base/utf8.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/utf8.h"
 #include "platform/engine/assets/resources.h"
 
 namespace Torvik::SerializeHelper {

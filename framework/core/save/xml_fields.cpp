@@ -4,8 +4,8 @@
 
 #include <pugixml.hpp>
 
-#include "platform/base/json_fields.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Torvik {
 namespace {

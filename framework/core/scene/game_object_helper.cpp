@@ -1,6 +1,6 @@
 #include "framework/core/scene/game_object_helper.h"
 
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/engine/scene/world.h"
 
 namespace Torvik::GameObjectHelper {

@@ -2,7 +2,7 @@
 
 #include "framework/core/singleton/mono_singleton.h"
 #include "framework/core/threads/thread_handler.h"
-#include "platform/base/signals.h"
+#include "platform/base/core/signals.h"
 
 namespace Torvik {
 

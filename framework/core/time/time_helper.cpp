@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/base/clock.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/time/clock.h"
 
 namespace Torvik {
 

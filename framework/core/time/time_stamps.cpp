@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/base/clock.h"
-#include "platform/base/date_text.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/time/clock.h"
+#include "platform/base/time/date_text.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik::CustomExtensions {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
-#include "platform/base/date_time.h"
+#include "platform/base/time/date_time.h"
 
 /// Times counted from 1970-01-01 00:00. A time stamp is such a count as decimal text, in milliseconds unless a function
 /// says otherwise; reading one that is no number throws std::invalid_argument.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/event/event_system.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/engine/game_time.h"
 
 namespace Torvik {

@@ -6,7 +6,7 @@
 #include "framework/core/event/runner.h"
 #include "framework/core/pool/object_pool.h"
 #include "framework/core/singleton/mono_singleton.h"
-#include "platform/base/date_time.h"
+#include "platform/base/time/date_time.h"
 
 namespace Torvik {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
-#include "platform/base/factory.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/factory.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/diagnostics/log_sink.h"
 
 namespace Torvik::CustomExtensions {
 

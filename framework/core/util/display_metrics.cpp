@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/screen.h"
 #include "platform/host/display.h"
 

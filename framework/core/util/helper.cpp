@@ -1,7 +1,7 @@
 #include "framework/core/util/helper.h"
 
-#include "platform/base/clock.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/time/clock.h"
 
 namespace Torvik::Helper {
 namespace {

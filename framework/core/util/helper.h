@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/prelude.h"
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 /// Tolerant readers of table cells and parameters, for any thread: what cannot be read counts as 0 or false.
 namespace Torvik::Helper {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/core/prelude.h"
-#include "platform/base/clock.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/time/clock.h"
 
 namespace Torvik::RandomHelper {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/core/util/regex_helper.h"
 
 #include "framework/core/log/log.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 namespace Torvik {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
-#include "platform/base/enum_names.h"
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
+#include "platform/base/text/enum_names.h"
 
 namespace Torvik {
 

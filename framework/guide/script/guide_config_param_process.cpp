@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/guide/script/guide_factory.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 namespace {

@@ -4,7 +4,7 @@
 #include "framework/core/singleton/singleton.h"
 #include "framework/guide/script/abstract_guide_command.h"
 #include "framework/guide/script/trigger.h"
-#include "platform/base/factory.h"
+#include "platform/base/core/factory.h"
 
 namespace Torvik {
 

@@ -4,7 +4,7 @@
 
 #include "framework/core/log/log.h"
 #include "framework/core/util/helper.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 #include "platform/engine/scene/node.h"
 
 namespace Torvik {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/util/random_helper.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 namespace {

@@ -8,7 +8,7 @@
 #include "framework/core/log/log.h"
 #include "framework/core/save/serialize_helper.h"
 #include "framework/res/res.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/res/bundle/asset_data.h"
-#include "platform/base/object_graph.h"
+#include "platform/base/object_graph/object_graph.h"
 
 namespace Torvik {
 

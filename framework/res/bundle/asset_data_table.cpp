@@ -6,8 +6,8 @@
 
 #include "framework/core/config/project_path_config.h"
 #include "framework/core/log/log.h"
-#include "platform/base/clock.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/time/clock.h"
 
 namespace Torvik {
 namespace {

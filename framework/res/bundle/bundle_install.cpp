@@ -7,7 +7,7 @@
 #include "framework/core/files/file_path.h"
 #include "framework/core/log/log.h"
 #include "framework/res/bundle/asset_data_table.h"
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik::BundleInstall {

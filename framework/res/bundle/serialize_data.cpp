@@ -6,8 +6,8 @@
 #include "framework/core/log/log.h"
 #include "framework/core/save/serialize_helper.h"
 #include "framework/res/bundle/asset_data_package.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/text.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/event/runner.h"
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 
 namespace Torvik {
 

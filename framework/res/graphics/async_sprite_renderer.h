@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/res/res_loader.h"
-#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
 
 namespace Torvik {
 

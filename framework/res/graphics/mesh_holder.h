@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/res/asset_list.h"
-#include "platform/engine/render/mesh.h"
+#include "platform/engine/render/mesh/mesh.h"
 
 namespace Torvik {
 

@@ -5,7 +5,7 @@
 
 #include "framework/res/graphics/mesh_holder.h"
 #include "framework/res/res_loader.h"
-#include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/render/mesh/mesh_renderer.h"
 
 namespace Torvik {
 

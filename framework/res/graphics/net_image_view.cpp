@@ -1,7 +1,7 @@
 #include "framework/res/graphics/net_image_view.h"
 
 #include "framework/res/res_mgr.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Torvik {
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/maths/int_vector.h"
 #include "framework/core/prelude.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Torvik {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/res/asset_list.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 namespace Torvik {
 

@@ -3,11 +3,11 @@
 #include "framework/core/files/file_path.h"
 #include "framework/core/log/log.h"
 #include "framework/res/res_mgr.h"
-#include "platform/base/files.h"
-#include "platform/base/string_hash.h"
-#include "platform/base/utf8.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/string_hash.h"
+#include "platform/base/text/utf8.h"
 #include "platform/engine/audio/audio_clip.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Torvik {
 

@@ -1,6 +1,6 @@
 #include "framework/sdk/account/device_id.h"
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/host/host.h"
 #include "platform/host/phone/secure_settings.h"
 

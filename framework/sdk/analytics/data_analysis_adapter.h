@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "framework/sdk/sdk_adapter.h"
-#include "platform/base/text_map.h"
-#include "platform/base/value.h"
+#include "platform/base/text/text_map.h"
+#include "platform/base/values/value.h"
 
 namespace Torvik {
 

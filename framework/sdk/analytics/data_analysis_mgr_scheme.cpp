@@ -4,7 +4,7 @@
 #include "framework/sdk/analytics/data_analysis_define.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/embed/embed_sdk_mgr.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/vendors/appsflyer/appsflyer.h"
 
 namespace Torvik {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "framework/core/log/log.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 
 namespace Torvik::VelmorEvtDefine {
 namespace {

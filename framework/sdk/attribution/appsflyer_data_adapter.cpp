@@ -2,7 +2,7 @@
 
 #include "framework/sdk/analytics/data_analysis_define.h"
 #include "framework/sdk/attribution/appsflyer_instance.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/host/host.h"
 #include "platform/vendors/appsflyer/appsflyer.h"
 

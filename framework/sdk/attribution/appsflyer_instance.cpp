@@ -5,7 +5,7 @@
 #include "framework/core/time/time_stamps.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/sdk_event_id.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 #include "platform/host/prefs.h"
 #include "platform/host/url_opener.h"
 

@@ -1,7 +1,7 @@
 #include "framework/sdk/attribution/attribution_status.h"
 
 #include "framework/core/prelude.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik::AttributionStatus {

@@ -3,7 +3,7 @@
 #include "framework/core/event/event_system.h"
 #include "framework/core/log/log.h"
 #include "framework/sdk/sdk_event_id.h"
-#include "platform/base/main_thread.h"
+#include "platform/base/core/main_thread.h"
 #include "platform/host/phone/install_referrer.h"
 
 namespace Torvik {

@@ -1,6 +1,6 @@
 #include "framework/sdk/cloud/cloud_config.h"
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/assets/resources.h"
 
 namespace Torvik {

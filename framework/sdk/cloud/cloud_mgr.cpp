@@ -6,10 +6,10 @@
 #include "framework/i18n/td_language.h"
 #include "framework/sdk/cloud/cloud_config.h"
 #include "framework/sdk/cloud/response_handlers.h"
+#include "platform/base/core/main_thread.h"
 #include "platform/base/crypto.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/main_thread.h"
-#include "platform/base/text.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/text/text.h"
 #include "platform/host/host.h"
 
 namespace Torvik {

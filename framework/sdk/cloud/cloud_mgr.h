@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "framework/core/singleton/mono_singleton.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 namespace Torvik {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
-#include "platform/base/fields.h"
+#include "platform/base/values/fields.h"
 
 namespace Torvik {
 

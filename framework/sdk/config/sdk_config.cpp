@@ -2,8 +2,8 @@
 
 #include "framework/core/log/log.h"
 #include "framework/res/res_loader.h"
-#include "platform/base/json_fields.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Torvik {
 namespace {

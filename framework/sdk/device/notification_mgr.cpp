@@ -2,8 +2,8 @@
 
 #include "framework/core/log/log.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
-#include "platform/base/clock.h"
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/phone/notifications.h"
 
 namespace Torvik {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "framework/core/singleton/mono_singleton.h"
-#include "platform/base/date_time.h"
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
+#include "platform/base/time/date_time.h"
 
 namespace Torvik {
 

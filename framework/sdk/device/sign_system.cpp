@@ -1,8 +1,8 @@
 #include "framework/sdk/device/sign_system.h"
 
 #include "framework/core/event/event_system.h"
-#include "platform/base/clock.h"
-#include "platform/base/date_text.h"
+#include "platform/base/time/clock.h"
+#include "platform/base/time/date_text.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik {

@@ -1,7 +1,7 @@
 #include "framework/sdk/device/system_clipboard.h"
 
 #include "framework/ui/panels/float_message.h"
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/window/clipboard.h"
 
 namespace Torvik {

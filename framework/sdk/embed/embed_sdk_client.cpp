@@ -1,6 +1,6 @@
 #include "framework/sdk/embed/embed_sdk_client.h"
 
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/vendors/embed/embed_analytics.h"
 
 namespace EmbedSDK::Platforms {

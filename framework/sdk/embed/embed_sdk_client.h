@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/sdk/config/sdk_adapter_config.h"
-#include "platform/base/text_map.h"
+#include "platform/base/text/text_map.h"
 
 namespace EmbedSDK {
 namespace Platforms {

@@ -14,10 +14,10 @@
 #include "framework/sdk/sdk_event_id.h"
 #include "framework/sdk/sdk_ui.h"
 #include "framework/ui/manager/ui_mgr.h"
-#include "platform/base/format.h"
-#include "platform/base/json_fields.h"
-#include "platform/base/maths.h"
-#include "platform/engine/render/texture.h"
+#include "platform/base/maths/maths.h"
+#include "platform/base/text/format.h"
+#include "platform/base/values/json_fields.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Torvik {
 namespace FB = Platform::FB;

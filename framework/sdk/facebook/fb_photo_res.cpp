@@ -6,10 +6,10 @@
 #include "framework/core/log/log.h"
 #include "framework/core/util/helper.h"
 #include "framework/res/res_mgr.h"
-#include "platform/base/files.h"
-#include "platform/base/format.h"
-#include "platform/base/string_hash.h"
-#include "platform/engine/render/texture.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/format.h"
+#include "platform/base/text/string_hash.h"
+#include "platform/engine/render/texture/texture.h"
 #include "platform/vendors/facebook/facebook.h"
 
 namespace Torvik {

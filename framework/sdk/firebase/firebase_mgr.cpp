@@ -7,9 +7,9 @@
 #include "framework/sdk/attribution/attribution_status.h"
 #include "framework/sdk/firebase/remote_values.h"
 #include "framework/sdk/sdk_event_id.h"
-#include "platform/base/format.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/main_thread.h"
+#include "platform/base/core/main_thread.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/text/format.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik {

@@ -4,7 +4,7 @@
 
 #include "framework/core/log/log.h"
 #include "framework/sdk/ads_link.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/vendors/firebase/firebase.h"
 
 namespace Torvik::RemoteValues {

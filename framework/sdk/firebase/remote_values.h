@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/sdk/config/sdk_config.h"
-#include "platform/base/text_map.h"
+#include "platform/base/text/text_map.h"
 
 /// The keys of Firebase's remote configuration, their defaults, and who gets the values that are active.
 namespace Torvik::RemoteValues {

@@ -2,7 +2,7 @@
 
 #include "framework/core/util/helper.h"
 #include "framework/table/td_remote_config.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik {

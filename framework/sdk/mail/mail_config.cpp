@@ -2,7 +2,7 @@
 
 #include "framework/core/config/project_path_config.h"
 #include "framework/core/log/log.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/assets/resources.h"
 
 namespace Torvik {

@@ -4,7 +4,7 @@
 
 #include "framework/core/log/log.h"
 #include "framework/sdk/mail/mail_config.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/host/host.h"
 
 namespace Torvik {

@@ -4,9 +4,9 @@
 
 #include "framework/core/time/timer.h"
 #include "framework/sdk/cloud/response_handlers.h"
-#include "platform/base/json_fields.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/text.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/text/text.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/net/url.h"
 
 namespace Torvik::CustomExtensions {

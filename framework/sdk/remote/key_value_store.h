@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
-#include "platform/base/fields.h"
+#include "platform/base/values/fields.h"
 #include "platform/net/http_client.h"
 
 namespace Torvik {

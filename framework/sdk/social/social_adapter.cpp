@@ -3,7 +3,7 @@
 #include "framework/core/log/log.h"
 #include "framework/sdk/social/social_mgr.h"
 #include "framework/table/td_social_adapter.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 #include "platform/host/host.h"
 #include "platform/host/phone/game_center.h"
 #include "platform/host/phone/sharing.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/sdk/sdk_adapter.h"
-#include "platform/base/date_time.h"
+#include "platform/base/time/date_time.h"
 
 namespace Torvik {
 

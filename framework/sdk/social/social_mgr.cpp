@@ -10,7 +10,7 @@
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "framework/sdk/sdk_event_id.h"
 #include "framework/table/td_social_adapter.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik {

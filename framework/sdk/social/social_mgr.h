@@ -5,7 +5,7 @@
 
 #include "framework/core/singleton/singleton.h"
 #include "framework/sdk/social/social_adapter.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 namespace Torvik {
 

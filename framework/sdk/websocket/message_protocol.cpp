@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Torvik::MessageProtocol {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/sdk/websocket/package_protocol.h"
 
 #include "framework/sdk/websocket/message_protocol.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Torvik::PackageProtocol {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Torvik {
 namespace {

@@ -5,7 +5,7 @@
 #include "framework/core/time/delayed_call.h"
 #include "framework/core/time/timer.h"
 #include "framework/sdk/websocket/package_protocol.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 
 namespace Torvik {
 namespace {

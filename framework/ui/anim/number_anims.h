@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/core/prelude.h"
-#include "platform/base/big_int.h"
+#include "platform/base/maths/big_int.h"
 #include "platform/engine/canvas/text/label.h"
 #include "platform/engine/tween/tween.h"
 

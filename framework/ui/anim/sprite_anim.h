@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/res/res_loader.h"
-#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
 
 namespace Torvik {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "framework/core/prelude.h"
-#include "platform/base/enum_names.h"
+#include "platform/base/text/enum_names.h"
 
 namespace Torvik {
 

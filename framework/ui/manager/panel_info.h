@@ -4,7 +4,7 @@
 
 #include "framework/core/pool/object_pool.h"
 #include "framework/ui/manager/panel_types.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 #include "platform/engine/scene/template.h"
 
 namespace Torvik {

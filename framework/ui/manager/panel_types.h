@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "framework/core/prelude.h"
-#include "platform/base/delegate.h"
-#include "platform/base/enum_names.h"
+#include "platform/base/core/delegate.h"
+#include "platform/base/text/enum_names.h"
 
 namespace Torvik {
 

@@ -3,7 +3,7 @@
 #include "framework/core/event/runner.h"
 #include "framework/core/files/path_helper.h"
 #include "framework/res/res_loader.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 
 namespace Torvik {
 namespace {

@@ -8,7 +8,7 @@
 #include "framework/res/graphics/sprites_data.h"
 #include "framework/ui/manager/panel_event_logger.h"
 #include "framework/ui/manager/panel_types.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 #include "platform/engine/scene/node.h"
 
 namespace Torvik {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 
 namespace Torvik::BubbleAnim {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/ui/tween/tween_helper.h"
 
-#include "platform/base/utf8.h"
+#include "platform/base/text/utf8.h"
 
 namespace Torvik::TweenHelper {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/prelude.h"
 #include "platform/engine/canvas/controls/button.h"
 #include "platform/engine/canvas/text/label.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 namespace Meridel::Game {
 

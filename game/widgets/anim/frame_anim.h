@@ -4,7 +4,7 @@
 
 #include "game/prelude.h"
 #include "platform/engine/canvas/image.h"
-#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
 
 namespace Meridel::Game {
 

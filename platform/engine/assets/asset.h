@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/base/fields.h"
-#include "platform/base/object.h"
+#include "platform/base/core/object.h"
+#include "platform/base/values/fields.h"
 
 namespace Platform {
 

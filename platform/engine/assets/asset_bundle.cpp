@@ -1,6 +1,6 @@
 #include "platform/engine/assets/asset_bundle.h"
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/assets/asset_library.h"
 
 namespace Platform {

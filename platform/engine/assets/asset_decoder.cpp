@@ -7,7 +7,7 @@
 #include "platform/engine/assets/text_asset.h"
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/canvas/text/font.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 namespace Platform {
 namespace {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/base/log_sink.h"
-#include "platform/base/text.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/text/text.h"
 #include "platform/engine/assets/asset_decoder.h"
 
 namespace Platform {

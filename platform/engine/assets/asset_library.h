@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/run_local.h"
-#include "platform/base/signals.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/core/signals.h"
 #include "platform/engine/assets/asset_store.h"
 #include "platform/engine/scene/template.h"
 

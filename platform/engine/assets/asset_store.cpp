@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 
 namespace Platform {
 

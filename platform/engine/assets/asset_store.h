@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/zip_archive.h"
+#include "platform/base/files/zip_archive.h"
 #include "platform/engine/assets/asset.h"
 #include "platform/engine/assets/package_format.h"
 

@@ -1,7 +1,7 @@
 #include "platform/engine/assets/async_operation.h"
 
-#include "platform/base/log_sink.h"
-#include "platform/base/main_thread.h"
+#include "platform/base/core/main_thread.h"
+#include "platform/base/diagnostics/log_sink.h"
 
 namespace Platform {
 

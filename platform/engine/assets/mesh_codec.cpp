@@ -1,6 +1,6 @@
 #include "platform/engine/assets/mesh_codec.h"
 
-#include "platform/base/byte_stream.h"
+#include "platform/base/files/byte_stream.h"
 
 namespace Platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/render/mesh.h"
+#include "platform/engine/render/mesh/mesh.h"
 
 namespace Platform {
 

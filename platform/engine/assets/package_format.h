@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/fields.h"
+#include "platform/base/values/fields.h"
 
 /// What the packer and the engine agree on. The package is a zip archive, and so is each bundle inside it. An asset is
 /// an entry named "<name>.<kind>".

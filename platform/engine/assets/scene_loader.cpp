@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/log_sink.h"
-#include "platform/base/main_thread.h"
+#include "platform/base/core/main_thread.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/assets/asset_library.h"
 
 namespace Platform {

@@ -1,6 +1,6 @@
 #include "platform/engine/audio/audio.h"
 
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/engine/audio/null/null_audio_device.h"
 
 namespace Platform {

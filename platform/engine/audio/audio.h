@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/audio/audio_device.h"
 
 namespace Platform {

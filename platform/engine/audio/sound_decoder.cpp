@@ -4,7 +4,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 namespace Platform {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/signals.h"
+#include "platform/base/core/signals.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/tween/tween.h"
 

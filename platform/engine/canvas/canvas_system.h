@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/canvas/graphic.h"
 

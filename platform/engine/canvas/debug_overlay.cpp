@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/canvas/canvas.h"
 #include "platform/engine/canvas/image.h"
 #include "platform/engine/game_time.h"

@@ -1,6 +1,6 @@
 #include "platform/engine/canvas/graphic.h"
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/canvas/canvas.h"
 
 namespace Platform {

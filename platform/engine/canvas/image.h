@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/canvas/graphic.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 namespace Platform {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/base/geometry.h"
+#include "platform/base/maths/geometry.h"
 #include "platform/engine/scene/node.h"
 
 namespace Platform {

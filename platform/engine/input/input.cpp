@@ -3,7 +3,7 @@
 #include <bitset>
 #include <vector>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 
 namespace Platform::Input {
 namespace {

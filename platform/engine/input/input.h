@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 namespace Platform {
 

@@ -1,6 +1,6 @@
 #include "platform/engine/input/touch_gestures.h"
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/base/maths.h"
-#include "platform/base/run_local.h"
-#include "platform/base/signals.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/core/signals.h"
+#include "platform/base/maths/maths.h"
 
 namespace Platform {
 

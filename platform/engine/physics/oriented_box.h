@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/base/geometry.h"
+#include "platform/base/maths/geometry.h"
 
 namespace Platform {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/physics/box_collider.h"
 
 namespace Platform {

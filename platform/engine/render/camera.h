@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/geometry.h"
-#include "platform/engine/render/texture.h"
+#include "platform/base/maths/geometry.h"
+#include "platform/engine/render/texture/texture.h"
 #include "platform/engine/scene/node.h"
 
 namespace Platform {

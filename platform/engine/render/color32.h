@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 namespace Platform {
 

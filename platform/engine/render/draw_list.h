@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/base/geometry.h"
+#include "platform/base/maths/geometry.h"
 #include "platform/engine/render/color32.h"
 
 namespace Platform {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Platform {
 

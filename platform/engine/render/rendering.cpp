@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 
 namespace Platform {
 

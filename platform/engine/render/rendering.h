@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/render/batcher.h"
 
 namespace Platform {

@@ -1,6 +1,6 @@
 #include "platform/engine/scene/behaviour.h"
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/scene/world.h"
 

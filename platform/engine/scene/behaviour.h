@@ -4,8 +4,8 @@
 #include <concepts>
 #include <memory>
 
-#include "platform/base/fields.h"
-#include "platform/base/object.h"
+#include "platform/base/core/object.h"
+#include "platform/base/values/fields.h"
 #include "platform/engine/scene/routine.h"
 
 namespace Platform {

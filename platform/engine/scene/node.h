@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace Platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/scene/behaviour.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 namespace Platform {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/scene/clone.h"
 

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/noise.hpp>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/game_time.h"
 
 namespace Platform {

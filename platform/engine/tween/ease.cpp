@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 namespace Platform {
 namespace {

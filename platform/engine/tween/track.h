@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 namespace Platform {
 

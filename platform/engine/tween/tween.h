@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/track.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/game_time.h"
 
 namespace Platform {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/tween/tween.h"
 
 namespace Platform {

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 
 namespace Platform::Clipboard {
 namespace {

@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/application.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/gl/gl_device.h"

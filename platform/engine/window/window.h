@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Platform {
 

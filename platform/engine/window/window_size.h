@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 namespace Platform {
 

@@ -1,6 +1,6 @@
 #include "platform/host/phone/game_center.h"
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/host/stand_in.h"
 
 namespace Platform::GameCenter {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 
 /// The stand-in for Game Center. It is used, and answers, on the main thread.
 namespace Platform::GameCenter {

@@ -1,6 +1,6 @@
 #include "platform/host/phone/notifications.h"
 
-#include "platform/base/date_text.h"
+#include "platform/base/time/date_text.h"
 #include "platform/host/stand_in.h"
 
 namespace Platform::Notifications {

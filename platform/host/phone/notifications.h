@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/date_time.h"
+#include "platform/base/time/date_time.h"
 
 /// The stand-in for the phone's local notifications, which go to the journal.
 namespace Platform::Notifications {

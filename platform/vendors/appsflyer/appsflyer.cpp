@@ -1,9 +1,9 @@
 #include "platform/vendors/appsflyer/appsflyer.h"
 
-#include "platform/base/format.h"
-#include "platform/base/log_sink.h"
-#include "platform/base/run_local.h"
-#include "platform/base/value_json.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/text/format.h"
+#include "platform/base/values/value_json.h"
 #include "platform/host/stand_in.h"
 
 namespace Platform::AppsFlyer {

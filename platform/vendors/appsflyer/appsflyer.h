@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/base/object.h"
-#include "platform/base/text_map.h"
+#include "platform/base/core/object.h"
+#include "platform/base/text/text_map.h"
 
 /// The attribution service, and its stand-in under "appsflyer" in the script. It answers getConversionData with the
 /// setting "conversionData": an object, or a text that is passed on as it stands. For the main thread.

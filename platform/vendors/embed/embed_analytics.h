@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 namespace Platform {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/base/files.h"
-#include "platform/base/run_local.h"
-#include "platform/base/value_json.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/files/files.h"
+#include "platform/base/values/value_json.h"
 #include "platform/host/stand_in.h"
 
 namespace Platform::FB {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/delegate.h"
-#include "platform/base/text_map.h"
-#include "platform/base/value.h"
+#include "platform/base/core/delegate.h"
+#include "platform/base/text/text_map.h"
+#include "platform/base/values/value.h"
 
 /// The Facebook SDK: its start, app events, login, Graph API and dialogs, and their stand-in under "facebook" in the
 /// script. For the main thread; every answer comes on the main thread, on a later frame.

@@ -1,8 +1,8 @@
 #include "platform/vendors/firebase/firebase.h"
 
+#include "platform/base/core/run_local.h"
 #include "platform/base/crypto.h"
-#include "platform/base/run_local.h"
-#include "platform/base/value_json.h"
+#include "platform/base/values/value_json.h"
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
 

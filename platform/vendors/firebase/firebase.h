@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/delegate.h"
-#include "platform/base/text_map.h"
+#include "platform/base/core/delegate.h"
+#include "platform/base/text/text_map.h"
 
 /// Firebase, and its stand-in under "firebase" in the script. For the main thread.
 namespace Platform::Firebase {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/enum_names.h"
+#include "platform/base/text/enum_names.h"
 #include "platform/vendors/ad_units/ad_units.h"
 
 /// The MAX mediation service. It may be asked from any thread, and calls back on a thread of its own.

@@ -1,6 +1,6 @@
 #include <atomic>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/vendors/max/max_sdk.h"
 
 namespace Platform::MaxSdk {

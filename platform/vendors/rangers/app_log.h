@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 /// The Rangers application log, and its stand-in under "rangers" in the script. The A/B values are the object
 /// "abConfig" there, and their version is "abVersion".

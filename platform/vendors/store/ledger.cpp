@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/files.h"
-#include "platform/base/json_fields.h"
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/files/files.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/host/host.h"
 
 namespace Platform::Store {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/fields.h"
+#include "platform/base/values/fields.h"
 
 namespace Platform::Store {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/enum_names.h"
+#include "platform/base/text/enum_names.h"
 
 namespace Platform::Store {
 

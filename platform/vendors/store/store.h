@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 #include "platform/vendors/store/product.h"
 
 /// In-app purchasing, on the main thread. Under "store" in the script, the stand-in reads

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/base/log_sink.h"
-#include "platform/base/run_local.h"
-#include "platform/base/value_json.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/values/value_json.h"
 #include "platform/host/stand_in.h"
 #include "platform/vendors/store/ledger.h"
 #include "platform/vendors/store/store.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 /// TalkingData, and its stand-in "talkingdata", which has no settings.
 namespace Platform::TalkingData {

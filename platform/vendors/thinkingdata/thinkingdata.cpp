@@ -1,7 +1,7 @@
 #include "platform/vendors/thinkingdata/thinkingdata.h"
 
-#include "platform/base/clock.h"
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/host.h"
 #include "platform/host/stand_in.h"
 

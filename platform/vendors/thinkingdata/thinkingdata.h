@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 /// ThinkingData, and its stand-in under "thinkingdata" in the script. For the main thread.
 namespace Platform::ThinkingAnalytics {

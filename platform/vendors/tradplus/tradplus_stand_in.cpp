@@ -1,4 +1,4 @@
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/vendors/tradplus/tradplus_sdk.h"
 
 namespace Platform::TradPlusSdk {

@@ -2,8 +2,8 @@
 
 #include "app/classes.h"
 #include "app/program.h"
-#include "platform/base/main_thread.h"
-#include "tests/support/tutorial.h"
+#include "platform/base/core/main_thread.h"
+#include "tests/support/fixtures/tutorial.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/program.h"
-#include "tests/support/test_classes.h"
+#include "tests/support/fixtures/test_classes.h"
 
 int main(int argc, char** argv) {
     const char* scene = std::getenv("PROBE_SCENE");

@@ -6,7 +6,7 @@
 #include "framework/sdk/sdk_event_id.h"
 #include "framework/sdk/sdk_mgr.h"
 #include "framework/table/table_read_thread_work.h"
-#include "platform/base/format.h"
+#include "platform/base/text/format.h"
 #include "platform/engine/canvas/text/label.h"
 #include "platform/host/journal.h"
 #include "platform/host/stand_in.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/ads/ads_mgr.h"
+#include "tests/support/fixtures/ui_test.h"
 #include "tests/support/service_journal.h"
-#include "tests/support/ui_test.h"
 
 namespace Testing {
 

@@ -1,11 +1,11 @@
 #include "framework/core/config/app_config.h"
 #include "framework/table/table_read_thread_work.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/prefs.h"
 #include "tests/framework/ads/ads_fixture.h"
-#include "tests/support/game_test.h"
-#include "tests/support/http_server.h"
-#include "tests/support/table_files.h"
+#include "tests/support/fixtures/game_test.h"
+#include "tests/support/fixtures/table_files.h"
+#include "tests/support/servers/http_server.h"
 
 namespace Testing {
 namespace {

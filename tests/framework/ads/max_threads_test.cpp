@@ -3,7 +3,7 @@
 #include "framework/core/event/event_system.h"
 #include "framework/sdk/sdk_event_id.h"
 #include "framework/table/table_mgr.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "tests/framework/ads/ads_fixture.h"
 
 namespace Testing {

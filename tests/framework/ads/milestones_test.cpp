@@ -3,7 +3,7 @@
 #include "framework/core/event/event_system.h"
 #include "framework/i18n/i18_mgr.h"
 #include "framework/sdk/sdk_event_id.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/prefs.h"
 #include "tests/framework/ads/ads_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "framework/ads/ad_define.h"
 #include "framework/ads/max/applovin_max_ads_adapter.h"
 #include "framework/ads/tradplus/tradplus_ads_adapter.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/prefs.h"
 #include "tests/framework/ads/ads_fixture.h"
 

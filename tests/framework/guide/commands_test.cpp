@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/guide/panels/guide_highlight_mask.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/engine/canvas/controls/graphic_raycaster.h"
-#include "tests/support/guide_test.h"
+#include "tests/support/fixtures/guide_test.h"
 
 namespace Testing {
 namespace {

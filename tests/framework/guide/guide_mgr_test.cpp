@@ -1,6 +1,6 @@
 #include "framework/core/save/data_record.h"
 #include "framework/guide/td_guide_step.h"
-#include "tests/support/guide_test.h"
+#include "tests/support/fixtures/guide_test.h"
 
 namespace Testing {
 namespace {

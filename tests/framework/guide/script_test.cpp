@@ -1,6 +1,6 @@
 #include "framework/guide/script/guide_names.h"
 #include "framework/guide/triggers/ui_triggers.h"
-#include "tests/support/guide_test.h"
+#include "tests/support/fixtures/guide_test.h"
 
 namespace Testing {
 namespace {

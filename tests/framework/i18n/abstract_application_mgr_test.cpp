@@ -1,6 +1,6 @@
 #include "framework/i18n/abstract_application_mgr.h"
 
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/i18n/date_format_helper.h"
 
 #include "framework/i18n/td_language.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/table_files.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/table_files.h"
 
 namespace Torvik::DateFormatHelper {
 namespace {

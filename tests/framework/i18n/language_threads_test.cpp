@@ -6,11 +6,11 @@
 #include "framework/i18n/td_app_config.h"
 #include "framework/i18n/td_language.h"
 #include "framework/table/table_read_thread_work.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/host/host.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/table_files.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/table_files.h"
 
 namespace Torvik {
 namespace {

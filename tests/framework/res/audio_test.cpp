@@ -2,7 +2,7 @@
 #include "framework/res/audio/audio_clip_data.h"
 #include "framework/res/audio/audio_mgr.h"
 #include "framework/res/audio/sound_button.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 #include "tests/framework/res/res_fixture.h"
 
 namespace Torvik {

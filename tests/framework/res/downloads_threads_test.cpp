@@ -1,11 +1,11 @@
 #include "framework/res/graphics/net_image_view.h"
 #include "framework/res/kinds/hot_update_res.h"
-#include "platform/base/files.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/files/files.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/engine/audio/audio_clip.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 #include "tests/framework/res/res_fixture.h"
-#include "tests/support/http_server.h"
+#include "tests/support/servers/http_server.h"
 
 namespace Torvik {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/res/memory_mgr.h"
 
 #include "framework/core/log/log.h"
-#include "platform/base/memory_use.h"
-#include "tests/support/engine_test.h"
+#include "platform/base/diagnostics/memory_use.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/res/kinds/asset_bundle_res.h"
 #include "framework/res/res_loader.h"
 #include "framework/res/res_mgr.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 

@@ -2,7 +2,7 @@
 #include "framework/res/kinds/asset_res.h"
 #include "framework/res/res_factory.h"
 #include "platform/engine/assets/text_asset.h"
-#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
 #include "platform/engine/scene/template.h"
 #include "tests/framework/res/res_fixture.h"
 

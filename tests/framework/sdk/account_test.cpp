@@ -3,7 +3,7 @@
 #include "framework/sdk/sdk_mgr.h"
 #include "platform/host/host.h"
 #include "platform/host/stand_in.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

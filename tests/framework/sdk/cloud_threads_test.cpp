@@ -6,11 +6,11 @@
 #include "framework/sdk/cloud/cloud_mgr.h"
 #include "framework/sdk/remote/key_value_store.h"
 #include "framework/sdk/sdk_mgr.h"
-#include "platform/base/clock.h"
-#include "platform/base/json_fields.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/http_server.h"
-#include "tests/support/table_files.h"
+#include "platform/base/time/clock.h"
+#include "platform/base/values/json_fields.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/table_files.h"
+#include "tests/support/servers/http_server.h"
 
 namespace Testing {
 namespace {

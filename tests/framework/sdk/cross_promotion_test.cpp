@@ -2,10 +2,10 @@
 #include "framework/sdk/promotion/cross_extension_view.h"
 #include "framework/sdk/sdk_ui.h"
 #include "framework/sdk/social/social_mgr.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
+#include "tests/support/fixtures/table_files.h"
+#include "tests/support/fixtures/ui_test.h"
 #include "tests/support/service_journal.h"
-#include "tests/support/table_files.h"
-#include "tests/support/ui_test.h"
 
 namespace Testing {
 namespace {

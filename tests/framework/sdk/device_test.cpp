@@ -4,13 +4,13 @@
 #include "framework/sdk/device/sign_system.h"
 #include "framework/sdk/device/system_clipboard.h"
 #include "framework/sdk/social/share_hide_componment.h"
-#include "platform/base/clock.h"
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
+#include "platform/base/time/clock.h"
 #include "platform/engine/canvas/text/label.h"
 #include "platform/engine/render/rendering.h"
 #include "platform/host/prefs.h"
+#include "tests/support/fixtures/ui_test.h"
 #include "tests/support/service_journal.h"
-#include "tests/support/ui_test.h"
 
 namespace Torvik {
 namespace {

@@ -4,8 +4,8 @@
 #include "framework/table/td_remote_config.h"
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/table_files.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/table_files.h"
 
 namespace Testing {
 namespace {

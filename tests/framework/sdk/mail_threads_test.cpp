@@ -1,10 +1,10 @@
 #include "framework/sdk/mail/mail_config.h"
 #include "framework/sdk/mail/mail_mgr.h"
-#include "platform/base/files.h"
-#include "platform/base/text.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/text.h"
 #include "platform/net/trust.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/peer_servers.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/servers/peer_servers.h"
 
 namespace Testing {
 namespace {

@@ -7,15 +7,15 @@
 #include "framework/sdk/remote/remote_config_mgr.h"
 #include "framework/sdk/sdk_event_id.h"
 #include "framework/table/td_remote_config.h"
-#include "platform/base/clock.h"
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/host.h"
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
 #include "platform/net/trust.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/http_server.h"
-#include "tests/support/table_files.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/table_files.h"
+#include "tests/support/servers/http_server.h"
 
 namespace Testing {
 namespace {

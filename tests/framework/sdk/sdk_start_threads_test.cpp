@@ -3,11 +3,11 @@
 
 #include "framework/sdk/ads_link.h"
 #include "framework/sdk/permission_extensions.h"
-#include "platform/base/clock.h"
-#include "platform/base/files.h"
-#include "platform/base/text.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/text.h"
+#include "platform/base/time/clock.h"
 #include "tests/framework/sdk/services_test.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
 #include "tests/framework/sdk/journal_reader.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Testing {
 

@@ -6,11 +6,11 @@
 #include "framework/sdk/social/rate_mgr.h"
 #include "framework/sdk/social/social_mgr.h"
 #include "framework/table/td_social_adapter.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/stand_in.h"
-#include "tests/support/analytics_probe.h"
+#include "tests/support/fixtures/ui_test.h"
+#include "tests/support/probes/analytics_probe.h"
 #include "tests/support/service_journal.h"
-#include "tests/support/ui_test.h"
 
 namespace Torvik {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/core/config/app_config.h"
 #include "framework/core/event/event_system.h"
 #include "framework/sdk/websocket/websocket_mgr.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/peer_servers.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/servers/peer_servers.h"
 
 namespace Testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "framework/sdk/websocket/package_protocol.h"
 #include "framework/sdk/websocket/varint.h"
 #include "platform/base/crypto.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Testing {
 namespace {

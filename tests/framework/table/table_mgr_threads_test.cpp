@@ -4,8 +4,8 @@
 
 #include "framework/table/table_mgr.h"
 #include "framework/table/td_remote_config.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/table_files.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/table_files.h"
 
 namespace Torvik {
 namespace {

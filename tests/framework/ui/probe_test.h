@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/probe_panel.h"
-#include "tests/support/ui_test.h"
+#include "tests/support/fixtures/ui_test.h"
+#include "tests/support/probes/probe_panel.h"
 
 namespace Testing {
 

@@ -7,7 +7,7 @@
 #include "framework/table/td_const.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "framework/ui/panels/msg_box.h"
-#include "tests/support/ui_test.h"
+#include "tests/support/fixtures/ui_test.h"
 
 namespace Testing {
 namespace {

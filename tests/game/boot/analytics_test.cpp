@@ -1,7 +1,7 @@
 #include "framework/sdk/analytics/data_analysis_adapter.h"
 #include "game/tips/test_guide_mgr.h"
-#include "platform/base/run_local.h"
-#include "tests/support/game_test.h"
+#include "platform/base/core/run_local.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Meridel::Game {
 namespace {

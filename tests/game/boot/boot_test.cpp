@@ -12,7 +12,7 @@
 #include "game/scenes/scene_logic_mgr.h"
 #include "platform/engine/screen.h"
 #include "platform/host/stand_in.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Meridel::Game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/camera/render_cam_mgr.h"
 #include "platform/engine/scene/template.h"
 #include "platform/engine/screen.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Meridel::Game {
 namespace {

@@ -5,7 +5,7 @@
 #include "framework/core/event/event_system.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
 #include "game/event_id.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Meridel::Game {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/data/big_int_to_short_helper.h"
 #include "game/data/value_extensions.h"
 #include "game/tables/upgrade_config_table.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Meridel::Game {
 namespace {

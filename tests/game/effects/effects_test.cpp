@@ -3,7 +3,7 @@
 #include "game/effects/particle_mgr.h"
 #include "game/effects/pos_renderer_sorter.h"
 #include "game/effects/sprite_load_mgr.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Meridel::Game {
 namespace {

@@ -8,11 +8,11 @@
 #include "game/guide/guide_module.h"
 #include "game/guide/triggers.h"
 #include "game/ui_id.h"
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 #include "platform/engine/canvas/controls/scroll_view.h"
 #include "platform/engine/canvas/text/label.h"
-#include "tests/support/guide_test.h"
-#include "tests/support/table_files.h"
+#include "tests/support/fixtures/guide_test.h"
+#include "tests/support/fixtures/table_files.h"
 
 namespace Testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "tests/support/tutorial.h"
+#include "tests/support/fixtures/tutorial.h"
 
 #include "framework/guide/guide_mgr.h"
 #include "framework/ui/manager/engine_ui.h"
 #include "game/boot/game_mgr.h"
 #include "game/guide/guide_module.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 #include "tests/support/service_journal.h"
 
 namespace Testing {

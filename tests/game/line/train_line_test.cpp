@@ -13,7 +13,7 @@
 #include "platform/engine/scene/instance_pool.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/screen.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Meridel::Game {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/engine/canvas/controls/toggle.h"
 #include "platform/host/host.h"
 #include "platform/host/prefs.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Meridel::Game {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/data/value_extensions.h"
 #include "game/event_id.h"
 #include "game/tables/upgrade_config_table.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Meridel::Game {
 namespace {

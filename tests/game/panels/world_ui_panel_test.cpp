@@ -5,7 +5,7 @@
 #include "game/panels/world_ui_coin.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/tween/tween.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Meridel::Game {
 namespace {

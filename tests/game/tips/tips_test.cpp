@@ -1,6 +1,6 @@
 #include "game/tips/test_guide_mgr.h"
 #include "platform/engine/render/camera.h"
-#include "tests/support/game_test.h"
+#include "tests/support/fixtures/game_test.h"
 
 namespace Meridel::Game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "framework/core/config/app_config.h"
 #include "framework/sdk/social/social_mgr.h"
-#include "platform/base/clock.h"
-#include "tests/support/engine_test.h"
+#include "platform/base/time/clock.h"
+#include "tests/support/fixtures/engine_test.h"
 #include "tests/support/service_journal.h"
 
 namespace Meridel::Game::GameExtensions {

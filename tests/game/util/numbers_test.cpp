@@ -2,7 +2,7 @@
 #include "game/util/measure_unit_helper.h"
 #include "game/util/string_helper.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Meridel::Game {
 namespace {

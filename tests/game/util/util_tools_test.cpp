@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "platform/base/clock.h"
-#include "tests/support/engine_test.h"
+#include "platform/base/time/clock.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Meridel::Game {
 namespace {

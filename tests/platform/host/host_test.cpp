@@ -1,9 +1,9 @@
 #include "platform/host/host.h"
 
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "platform/host/stand_in.h"
 #include "platform/host/system_language.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Testing {
 namespace {

@@ -1,9 +1,9 @@
 #include <limits>
 #include <thread>
 
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/host/permissions.h"
 #include "platform/host/stand_in.h"
 #include "platform/host/vibrator.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 #include "tests/support/service_journal.h"
 
 namespace Testing {

@@ -1,7 +1,7 @@
 #include "platform/host/url_opener.h"
 
 #include "platform/host/stand_in.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 #include "tests/support/service_journal.h"
 
 namespace Platform {

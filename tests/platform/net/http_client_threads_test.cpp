@@ -1,11 +1,11 @@
 #include <cstdlib>
 
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "platform/net/addresses.h"
 #include "platform/net/http_client.h"
 #include "platform/net/trust.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/http_server.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/servers/http_server.h"
 
 namespace Testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/base/clock.h"
 #include "platform/base/crypto.h"
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
+#include "platform/base/time/clock.h"
 #include "platform/net/smtp_client.h"
 #include "platform/net/trust.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/peer_servers.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/servers/peer_servers.h"
 
 namespace Testing {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/base/crypto.h"
 #include "platform/net/trust.h"
 #include "platform/net/websocket_client.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/peer_servers.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/servers/peer_servers.h"
 
 namespace Testing {
 namespace {

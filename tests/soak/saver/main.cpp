@@ -15,11 +15,11 @@
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/data/player_info_mgr.h"
 #include "game/ui_id.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/engine/assets/scene_loader.h"
 #include "platform/engine/engine.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/support/test_classes.h"
+#include "tests/support/fixtures/test_classes.h"
 #include "tools/packer/packer.h"
 
 int main(int argc, char** argv) {

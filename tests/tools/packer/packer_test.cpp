@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/base/files.h"
-#include "platform/base/zip_archive.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/test_classes.h"
+#include "platform/base/files/files.h"
+#include "platform/base/files/zip_archive.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/test_classes.h"
 #include "tools/packer/sources.h"
 
 namespace Packer {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/base/maths.h"
+#include "platform/base/maths/maths.h"
 
 /// The primitives that models are made of, as flat-shaded triangles around the origin.
 namespace Packer::Shapes {

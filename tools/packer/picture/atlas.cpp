@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Packer {
 namespace {

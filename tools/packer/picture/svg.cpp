@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include "platform/base/byte_stream.h"
-#include "platform/base/text.h"
+#include "platform/base/files/byte_stream.h"
+#include "platform/base/text/text.h"
 
 namespace Packer {
 namespace {

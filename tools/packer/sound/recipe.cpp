@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/json_fields.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Packer {
 namespace {

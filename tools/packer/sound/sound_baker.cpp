@@ -5,7 +5,7 @@
 
 #include <sndfile.h>
 
-#include "platform/base/files.h"
+#include "platform/base/files/files.h"
 #include "tools/packer/scratch_folder.h"
 #include "tools/packer/sound/synthesizer.h"
 

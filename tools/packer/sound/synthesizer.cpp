@@ -6,7 +6,7 @@
 #include <random>
 #include <utility>
 
-#include "platform/base/json_fields.h"
+#include "platform/base/values/json_fields.h"
 
 namespace Packer {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/sdk/analytics/adapters/facebook_data_adapter.h"
 
 #include "framework/sdk/analytics/data_analysis_define.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/vendors/facebook/facebook.h"
 
 namespace Torvik {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/core/singleton/singleton.h"
-#include "platform/base/value.h"
+#include "platform/base/values/value.h"
 
 namespace Torvik {
 

@@ -1,8 +1,8 @@
 #include "framework/sdk/analytics/adapters/thinking_data_adapter.h"
 
 #include "framework/sdk/analytics/data_analysis_mgr.h"
-#include "platform/base/clock.h"
-#include "platform/base/date_text.h"
+#include "platform/base/time/clock.h"
+#include "platform/base/time/date_text.h"
 #include "platform/vendors/appsflyer/appsflyer.h"
 #include "platform/vendors/thinkingdata/thinkingdata.h"
 

@@ -3,7 +3,7 @@
 #include "framework/core/event/event_system.h"
 #include "framework/core/log/log.h"
 #include "framework/sdk/sdk_event_id.h"
-#include "platform/base/text.h"
+#include "platform/base/text/text.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik {

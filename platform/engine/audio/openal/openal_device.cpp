@@ -11,7 +11,7 @@
 #include <AL/alc.h>
 #include <alsa/asoundlib.h>
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/audio/openal/voice.h"
 
 namespace Platform {

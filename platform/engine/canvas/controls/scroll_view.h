@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/signals.h"
+#include "platform/base/core/signals.h"
 #include "platform/engine/canvas/controls/pointer_handlers.h"
 #include "platform/engine/canvas/rect_transform.h"
 

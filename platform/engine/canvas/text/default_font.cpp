@@ -1,4 +1,4 @@
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/canvas/text/font.h"
 

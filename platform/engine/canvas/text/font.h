@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/base/delegate.h"
+#include "platform/base/core/delegate.h"
 #include "platform/engine/assets/asset.h"
 
 namespace Platform {

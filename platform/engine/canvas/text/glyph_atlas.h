@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/base/run_local.h"
+#include "platform/base/core/run_local.h"
 #include "platform/engine/canvas/text/font.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Platform {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/utf8.h"
+#include "platform/base/text/utf8.h"
 
 namespace Platform {
 namespace {

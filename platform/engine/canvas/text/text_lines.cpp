@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/base/text.h"
-#include "platform/base/utf8.h"
+#include "platform/base/text/text.h"
+#include "platform/base/text/utf8.h"
 
 namespace Platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/log_sink.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/game_time.h"
 
 namespace Platform {

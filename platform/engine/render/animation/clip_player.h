@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/signals.h"
+#include "platform/base/core/signals.h"
 #include "platform/engine/render/animation/animation_clip.h"
 #include "platform/engine/scene/node.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/render/renderer.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 
 namespace Platform {
 

@@ -4,7 +4,7 @@
 
 #include "platform/engine/game_time.h"
 #include "platform/engine/render/camera.h"
-#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
 
 namespace Platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "platform/engine/render/gl/gl_name.h"
-#include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture/texture.h"
 
 namespace Platform::Gl {
 

@@ -1,6 +1,6 @@
 #include "framework/core/actor/abstract_module_mgr.h"
 #include "framework/core/actor/abstract_start_process.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/core/containers/binary_heap.h"
 #include "framework/core/containers/binary_search_tree.h"
 #include "framework/core/containers/collection_extensions.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

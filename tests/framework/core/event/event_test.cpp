@@ -1,7 +1,7 @@
 #include "framework/core/event/event_register_helper.h"
 #include "framework/core/event/runner.h"
 #include "framework/core/event/scene_object_event.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -4,7 +4,7 @@
 #include "framework/core/files/file_path.h"
 #include "framework/core/files/path_helper.h"
 #include "platform/host/host.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

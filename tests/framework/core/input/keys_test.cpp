@@ -1,7 +1,7 @@
 #include "framework/core/event/event_system.h"
 #include "framework/core/input/key_code_tracker.h"
 #include "framework/core/input/keyboard_inputter.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

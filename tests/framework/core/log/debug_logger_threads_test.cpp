@@ -1,9 +1,9 @@
 #include "framework/core/log/debug_logger.h"
 #include "framework/core/log/log.h"
-#include "platform/base/files.h"
-#include "platform/base/text.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/text.h"
 #include "platform/engine/canvas/text/label.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/core/log/log.h"
 
 #include "framework/core/log/time_debugger.h"
-#include "platform/base/clock.h"
-#include "tests/support/engine_test.h"
+#include "platform/base/time/clock.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

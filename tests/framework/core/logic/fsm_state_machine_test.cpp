@@ -1,6 +1,6 @@
 #include "framework/core/logic/fsm_state_machine.h"
 
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

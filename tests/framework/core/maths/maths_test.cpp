@@ -2,7 +2,7 @@
 #include "framework/core/maths/int_vector.h"
 #include "framework/core/maths/math_helper.h"
 #include "framework/core/maths/rect_2d.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

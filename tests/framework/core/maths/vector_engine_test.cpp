@@ -1,6 +1,6 @@
 #include "framework/core/maths/vector_engine_tester.h"
-#include "platform/base/json_fields.h"
-#include "tests/support/engine_test.h"
+#include "platform/base/values/json_fields.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/core/pool/list_pool.h"
 #include "framework/core/pool/object_pool.h"
 #include "framework/core/pool/ref_counter.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/core/save/data_record.h"
 
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -8,11 +8,11 @@
 #include "framework/core/save/item_pair.h"
 #include "framework/core/save/serialize_helper.h"
 #include "framework/i18n/abstract_application_mgr.h"
-#include "platform/base/clock.h"
-#include "platform/base/files.h"
-#include "platform/base/string_hash.h"
+#include "platform/base/files/files.h"
+#include "platform/base/text/string_hash.h"
+#include "platform/base/time/clock.h"
 #include "tests/support/child_process.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

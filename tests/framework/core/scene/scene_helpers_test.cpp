@@ -2,8 +2,8 @@
 #include "framework/core/scene/node_extensions.h"
 #include "framework/core/scene/physics_extensions.h"
 #include "framework/core/scene/view_extensions.h"
-#include "platform/engine/render/sprite_renderer.h"
-#include "tests/support/engine_test.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

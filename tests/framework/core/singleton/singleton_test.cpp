@@ -3,7 +3,7 @@
 #include "framework/core/singleton/mono_singleton.h"
 #include "framework/core/threads/thread_mgr.h"
 #include "framework/core/time/timer.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/core/app/app_loop_mgr.h"
 #include "framework/core/threads/thread_mgr.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

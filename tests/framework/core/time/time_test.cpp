@@ -3,9 +3,9 @@
 #include "framework/core/time/time_helper.h"
 #include "framework/core/time/time_stamps.h"
 #include "framework/core/time/timer.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/engine/screen.h"
 #include "platform/host/stand_in.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik::DisplayMetricsUtil {
 namespace {

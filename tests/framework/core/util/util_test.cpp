@@ -5,7 +5,7 @@
 #include "framework/core/util/regex_helper.h"
 #include "framework/core/util/text_helpers.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 #include "tests/support/service_journal.h"
 
 namespace Torvik {

@@ -3,12 +3,12 @@
 #include "framework/core/config/project_path_config.h"
 #include "framework/res/bundle/bundle_install.h"
 #include "framework/res/res.h"
-#include "platform/base/clock.h"
 #include "platform/base/crypto.h"
-#include "platform/base/files.h"
-#include "platform/base/zip_archive.h"
+#include "platform/base/files/files.h"
+#include "platform/base/files/zip_archive.h"
+#include "platform/base/time/clock.h"
 #include "platform/host/prefs.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/res/bundle/asset_data_package.h"
-#include "platform/base/byte_stream.h"
-#include "platform/base/files.h"
-#include "tests/support/engine_test.h"
+#include "platform/base/files/byte_stream.h"
+#include "platform/base/files/files.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
 namespace {

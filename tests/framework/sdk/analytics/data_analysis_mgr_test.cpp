@@ -1,6 +1,6 @@
 #include "framework/sdk/analytics/data_analysis_define.h"
 #include "framework/ui/manager/ui_mgr.h"
-#include "platform/base/clock.h"
+#include "platform/base/time/clock.h"
 #include "tests/framework/sdk/services_test.h"
 
 namespace Testing {

@@ -5,11 +5,11 @@
 #include "framework/core/event/engine_event_id.h"
 #include "framework/core/event/event_system.h"
 #include "framework/sdk/sdk_event_id.h"
-#include "platform/base/files.h"
-#include "platform/engine/render/texture.h"
+#include "platform/base/files/files.h"
+#include "platform/engine/render/texture/texture.h"
 #include "platform/host/stand_in.h"
 #include "tests/framework/sdk/journal_reader.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 #include "tests/support/log_capture.h"
 
 namespace Testing {

@@ -9,7 +9,7 @@
 #include "framework/sdk/sdk_ui.h"
 #include "platform/host/stand_in.h"
 #include "tests/framework/sdk/journal_reader.h"
-#include "tests/support/ui_test.h"
+#include "tests/support/fixtures/ui_test.h"
 
 namespace Testing {
 namespace {

@@ -5,13 +5,13 @@
 #include "framework/sdk/facebook/facebook_social_adapter.h"
 #include "framework/sdk/facebook/fb_photo_res.h"
 #include "framework/sdk/facebook/fb_photo_view.h"
-#include "platform/base/files.h"
-#include "platform/base/json_fields.h"
-#include "platform/engine/render/texture.h"
+#include "platform/base/files/files.h"
+#include "platform/base/values/json_fields.h"
+#include "platform/engine/render/texture/texture.h"
 #include "platform/host/stand_in.h"
 #include "tests/framework/res/res_fixture.h"
-#include "tests/support/http_server.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/servers/http_server.h"
 
 namespace Torvik {
 namespace {

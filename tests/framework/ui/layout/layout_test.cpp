@@ -8,8 +8,8 @@
 #include "platform/engine/render/effects/particle_system.h"
 #include "platform/engine/scene/template.h"
 #include "platform/engine/screen.h"
-#include "tests/support/test_classes.h"
-#include "tests/support/ui_test.h"
+#include "tests/support/fixtures/test_classes.h"
+#include "tests/support/fixtures/ui_test.h"
 
 namespace Testing {
 namespace {

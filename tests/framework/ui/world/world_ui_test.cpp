@@ -3,8 +3,8 @@
 #include "framework/ui/world/follow_target.h"
 #include "framework/ui/world/model_show_3d.h"
 #include "platform/engine/scene/template.h"
-#include "tests/support/test_classes.h"
-#include "tests/support/ui_test.h"
+#include "tests/support/fixtures/test_classes.h"
+#include "tests/support/fixtures/ui_test.h"
 
 namespace Testing {
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/base/files.h"
-#include "platform/base/zip_archive.h"
+#include "platform/base/files/files.h"
+#include "platform/base/files/zip_archive.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/assets/mesh_codec.h"
 #include "platform/engine/assets/resources.h"
@@ -7,10 +7,10 @@
 #include "platform/engine/assets/text_asset.h"
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/canvas/text/font.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 #include "platform/engine/scene/template.h"
-#include "tests/support/asset_holder.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/asset_holder.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Platform {
 namespace {

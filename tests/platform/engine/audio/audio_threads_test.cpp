@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "platform/engine/audio/audio_source.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/test_tone.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/test_tone.h"
 
 namespace Platform {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "platform/engine/canvas/canvas_system.h"
 #include "platform/engine/render/rendering.h"
-#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/sprite/sprite.h"
 #include "platform/engine/scene/template.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/screen.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/test_classes.h"
+#include "tests/support/fixtures/engine_test.h"
+#include "tests/support/fixtures/test_classes.h"
 
 namespace Platform {
 

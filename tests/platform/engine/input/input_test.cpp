@@ -2,7 +2,7 @@
 
 #include "platform/engine/input/touch_gestures.h"
 #include "platform/engine/render/camera.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/tween/tween.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Platform {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/engine/render/rendering.h"
 #include "platform/engine/scene/template.h"
 #include "platform/engine/scene/world.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Platform {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/engine/render/rendering.h"
 
-#include "platform/engine/render/mesh_renderer.h"
-#include "platform/engine/render/sprite_renderer.h"
-#include "tests/support/engine_test.h"
+#include "platform/engine/render/mesh/mesh_renderer.h"
+#include "platform/engine/render/sprite/sprite_renderer.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Platform {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/engine/scene/instance_pool.h"
 #include "platform/engine/scene/template.h"
 #include "platform/engine/scene/world.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Platform {
 namespace {

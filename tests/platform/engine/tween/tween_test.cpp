@@ -1,7 +1,7 @@
 #include "platform/engine/tween/tween.h"
 
 #include "platform/engine/tween/camera_shaker.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/fixtures/engine_test.h"
 
 namespace Platform {
 namespace {

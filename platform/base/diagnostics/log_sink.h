@@ -1,0 +1,38 @@
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+#include "platform/base/core/delegate.h"
+
+namespace Platform {
+
+enum class LogType { Info, Warning, Error, Exception };
+
+/// Where every log line ends up: standard error, and the listeners. All of it may be used from any thread.
+namespace LogSink {
+
+/// Called on the thread that writes, one call at a time.
+using Listener = Delegate<void(LogType type, std::string_view text)>;
+
+void Write(LogType type, std::string_view text);
+void AddListener(Listener listener);
+void RemoveListener(const Listener& listener);
+/// Tests switch standard error off and listen instead.
+void SetEcho(bool echo);
+
+}  // namespace LogSink
+
+/// Runs `work`; an exception from it is logged and reported as false.
+template <class Work>
+bool Guarded(Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        LogSink::Write(LogType::Exception, error.what());
+        return false;
+    }
+}
+
+}  // namespace Platform

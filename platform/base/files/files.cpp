@@ -1,0 +1,97 @@
+#include "platform/base/files/files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view verb, const fs::path& path) {
+    const std::string reason = std::generic_category().message(errno);
+    throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), reason));
+}
+
+void WriteAll(const FileDescriptor& file, std::string_view content, const fs::path& path) {
+    while (!content.empty()) {
+        const ssize_t count = write(file.get(), content.data(), content.size());
+        if (count < 0 && errno != EINTR) Fail("write", path);
+        if (count > 0) content.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (!file) Fail("read", path);
+
+    std::string content;
+    std::array<char, 16384> piece{};
+    while (const ssize_t count = read(file.get(), piece.data(), piece.size())) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) content.append(piece.data(), static_cast<std::size_t>(count));
+    }
+    return content;
+}
+
+void ReplaceFile(const fs::path& path, std::string_view content) {
+    FileReplacement replacement(path);
+    replacement.Write(content);
+    replacement.Commit();
+}
+
+void AppendToFile(const fs::path& path, std::string_view content) {
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    if (!file) Fail("write", path);
+    WriteAll(file, content, path);
+}
+
+fs::path MoveAside(const fs::path& path) {
+    fs::path aside = path.string() + ".damaged";
+    std::error_code unknown;
+    for (int number = 2; fs::exists(fs::symlink_status(aside, unknown)); ++number) {
+        aside = fmt::format("{}.damaged.{}", path.string(), number);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0) Fail("move", path);
+    return aside;
+}
+
+FileReplacement::FileReplacement(fs::path target)
+    : m_Target(std::move(target)), m_Temporary(m_Target.string() + ".tmp-XXXXXX") {
+    std::error_code reportedByNextCall;
+    fs::create_directories(FolderOf(m_Target), reportedByNextCall);
+    m_File = FileDescriptor(mkostemp(m_Temporary.data(), O_CLOEXEC));
+    if (!m_File) Fail("write", m_Target);
+}
+
+FileReplacement::~FileReplacement() {
+    if (m_File) unlink(m_Temporary.c_str());
+}
+
+void FileReplacement::Write(std::string_view content) {
+    WriteAll(m_File, content, m_Target);
+}
+
+void FileReplacement::Commit() {
+    if (fsync(m_File.get()) != 0) Fail("write", m_Target);
+    if (std::rename(m_Temporary.c_str(), m_Target.c_str()) != 0) Fail("replace", m_Target);
+    m_File = FileDescriptor();
+    // The rename lasts through a power cut only once the folder is on disk too. Not every file system can do that.
+    const FileDescriptor folder(open(FolderOf(m_Target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) fsync(folder.get());
+}
+
+}  // namespace Platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/base/files/file_descriptor.h"
+
+namespace Platform {
+
+/// The message names the file and the system's reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The whole file; nothing if there is none. Throws FileError for one that is there and cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Whatever happens, the file holds either its old content or all of the new. Makes the folder if it is missing.
+/// Throws FileError.
+void ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
+/// Makes the file if it is missing. Throws FileError.
+void AppendToFile(const std::filesystem::path& path, std::string_view content);
+
+/// Renames a file to "<name>.damaged", or "<name>.damaged.2" and so on if that is taken, and gives the new path.
+/// Throws FileError.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+/// ReplaceFile for content that arrives in pieces: it goes to a temporary file beside the target, which is removed
+/// unless Commit succeeds. Everything throws FileError.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::filesystem::path target);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
+
+    void Write(std::string_view content);
+    /// Flushes to disk and renames.
+    void Commit();
+
+private:
+    std::filesystem::path m_Target;
+    std::string m_Temporary;
+    FileDescriptor m_File;
+};
+
+}  // namespace Platform

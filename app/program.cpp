@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/command_line.h"
+#include "platform/engine/application.h"
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/scene_loader.h"
@@ -29,6 +30,7 @@ void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize, std::s
     if (const auto icon = Resources::Load<Texture>(kIcon)) window.SetIcon(*icon);
     if (AssetLibrary::S().builtInScenes().Find(firstScene)) SceneLoader::Load(firstScene);
     RunMainLoop(window);
+    if (const std::optional<std::string>& failure = Application::S().failure) throw std::runtime_error(*failure);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/base/core/run_local.h"
 
 namespace Platform {
@@ -10,6 +13,14 @@ struct Application {
 
     /// Asks for an orderly end after this frame.
     static void Quit() { S().quitRequested = true; }
+    /// Ends the run after this frame for a fault that playing on would hide or make worse: the quit is not told to
+    /// anyone, so nothing is saved over what is on disk. The program ends with a failure and the first reason given,
+    /// which names the file and the cause.
+    static void Fail(std::string reason) {
+        Application& wishes = S();
+        if (!wishes.failure) wishes.failure = std::move(reason);
+        wishes.quitRequested = true;
+    }
 
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSleep = -2;
@@ -19,6 +30,7 @@ struct Application {
     int vSyncCount = 1;
     int sleepTimeout = kSystemSleep;
     bool quitRequested = false;
+    std::optional<std::string> failure;
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "platform/base/core/main_thread.h"
 #include "platform/base/core/run_local.h"
+#include "platform/engine/application.h"
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/audio/openal/openal_device.h"
@@ -32,7 +33,7 @@ void DeliverInput() {
 }  // namespace
 
 Engine::RunScope::~RunScope() {
-    Host::Close();
+    Host::Close(Application::S().failure ? Host::Closing::KeepFiles : Host::Closing::SaveFiles);
     MainThread::DropPosted();
     EndRun();
     // Threads may have posted until they were joined.
@@ -52,7 +53,7 @@ Engine::Engine(const EngineSetup& setup) {
 Engine::~Engine() {
     // The service thread must not call into what is being taken down.
     StandIns::Stop();
-    World::S().Broadcast([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    if (!Application::S().failure) World::S().Broadcast([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
     World::S().Clear();
 }
 

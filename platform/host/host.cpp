@@ -87,9 +87,9 @@ void LoadServiceScript(std::string_view packagedText) {
     });
 }
 
-void Close() {
+void Close(Closing closing) {
     StandIns::Stop();
-    Prefs::Save();
+    if (closing == Closing::SaveFiles) Prefs::Save();
     Journal::Flush();
 }
 

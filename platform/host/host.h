@@ -13,9 +13,11 @@ namespace Platform::Host {
 void Open(const std::filesystem::path& dataDir);
 /// Gives the stand-ins their script: the packaged text, and over it the data folder's services.json if there is one.
 void LoadServiceScript(std::string_view packagedText);
-/// Stops the stand-ins' answers, so that no thread of theirs outlives what it calls, and writes out the preferences
-/// and the journal. The folder stays locked to the end of the run.
-void Close();
+enum class Closing { SaveFiles, KeepFiles };
+/// Stops the stand-ins' answers, so that no thread of theirs outlives what it calls, and writes out the journal and,
+/// unless the run failed and must leave the files as they are, the preferences. The folder stays locked to the end
+/// of the run.
+void Close(Closing closing = Closing::SaveFiles);
 
 /// $XDG_DATA_HOME/oreloop, or its equivalent in the home folder.
 std::filesystem::path DefaultDataFolder();

@@ -1,14 +1,13 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "framework/core/save/serialize_helper.h"
 #include "platform/base/files/files.h"
+#include "tests/support/file_rights.h"
 #include "tests/support/fixtures/game_test.h"
 
 namespace Testing {
@@ -43,7 +42,7 @@ private:
 };
 
 /// Takes away the right to write into a folder. Root writes anywhere, so the calling thread, which is the one that
-/// saves, also gives up the capabilities that let it, and takes them back at the end.
+/// saves, also keeps to the folder's modes.
 class ReadOnlyFolder final : public Obstacle {
 public:
     explicit ReadOnlyFolder(std::filesystem::path folder) : m_Folder(std::move(folder)) {
@@ -51,26 +50,18 @@ public:
                                      std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                          std::filesystem::perms::others_write,
                                      std::filesystem::perm_options::remove);
-        SetOverride(false);
+        m_Modes.emplace();
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
     ~ReadOnlyFolder() override {
-        SetOverride(true);
+        m_Modes.reset();
         std::filesystem::permissions(m_Folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     }
 
 private:
-    static void SetOverride(bool on) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[2]{};
-        ASSERT_EQ(syscall(SYS_capget, &header, data), 0);
-        constexpr unsigned kOverrides = 1u << CAP_DAC_OVERRIDE | 1u << CAP_FOWNER;
-        data[0].effective = on ? data[0].effective | (data[0].permitted & kOverrides) : data[0].effective & ~kOverrides;
-        ASSERT_EQ(syscall(SYS_capset, &header, data), 0);
-    }
-
     std::filesystem::path m_Folder;
+    std::optional<FileModesHold> m_Modes;
 };
 
 class DiskTest : public GameTest {

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 namespace Platform {
 namespace {
@@ -34,9 +35,13 @@ fs::path FolderOf(const fs::path& file) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (!file) Fail("read", path);
+    struct stat about {};
+    if (fstat(file.get(), &about) != 0) Fail("read", path);
+    if (!S_ISREG(about.st_mode)) throw NotAFileError(fmt::format("{} is not a regular file", path.string()));
 
     std::string content;
     std::array<char, 16384> piece{};

@@ -16,7 +16,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The whole file; nothing if there is none. Throws FileError for one that is there and cannot be read.
+/// Something other than a regular file stands where a file should: a folder, a FIFO, a device. It was not read, since
+/// reading a FIFO or a device may never end; to the caller it is as good as a damaged file.
+class NotAFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The whole file; nothing if there is none. Throws NotAFileError for something that is no regular file, and FileError
+/// for a file that is there and cannot be read just now (no right to it, too many open files, no memory).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Whatever happens, the file holds either its old content or all of the new. Makes the folder if it is missing.

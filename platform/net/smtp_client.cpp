@@ -77,7 +77,8 @@ private:
     void SetServer() {
         if (m_Client.host.empty()) throw std::invalid_argument("No mail server is set");
         Set(CURLOPT_URL, fmt::format("smtp://{}:{}", OnOneLine(m_Client.host), m_Client.port).c_str());
-        // A password crosses no plain connection, whatever the switch says: libcurl would log in without STARTTLS.
+        // A password never crosses a plain connection, whatever the switch says. CURLUSESSL_TRY would not do: where the
+        // server offers no STARTTLS, it logs in all the same.
         const bool needsTls = m_Client.enableSsl || !m_Client.userName.empty();
         Set(CURLOPT_USE_SSL, static_cast<long>(needsTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
         Set(CURLOPT_TIMEOUT_MS, std::max<long>(SaturatingCast(m_Client.timeout * 1000), 1));

@@ -44,6 +44,7 @@ protected:
     void DoPurchaseSuccessTask(const Store::Product& product);
 
     std::shared_ptr<Store::IStoreController> m_Controller;
+    /// Null if the store offers none.
     std::shared_ptr<Store::IAppleExtensions> m_AppleExtensions;
     /// Null unless Google Play is the store.
     std::shared_ptr<Store::IStoreExtensions> m_GooglePlayStoreExtensions;

@@ -90,7 +90,7 @@ void PurchaseMgr::OnInitialized(std::shared_ptr<Store::IStoreController> control
                                 const Store::Extensions& extensions) {
     Log::i("purchase OnInitialized");
     Connect(std::move(controller), extensions);
-    m_AppleExtensions->RegisterPurchaseDeferredListener(&OnDeferred);
+    if (m_AppleExtensions) m_AppleExtensions->RegisterPurchaseDeferredListener(&OnDeferred);
     for (const Store::Product& product : m_Controller->products()) {
         if (product.definition.payouts) m_PurchasedKeysList.push_back(product.definition.id);
         LoadSubscription(product);
@@ -174,9 +174,13 @@ const Store::SubscriptionInfo* PurchaseMgr::RecordSubscription(const Store::Prod
             "can use this class.");
         return nullptr;
     }
-    const Store::SubscriptionInfo info(
-        product, m_AppleExtensions->GetIntroductoryPriceDictionary()[product.definition.storeSpecificId]);
+    const Store::SubscriptionInfo info(product, IntroductoryPriceOf(product));
     return &m_SubscriptionManagerDic.insert_or_assign(info.productId, info).first->second;
+}
+
+std::string PurchaseMgr::IntroductoryPriceOf(const Store::Product& product) const {
+    if (!m_AppleExtensions) return {};
+    return m_AppleExtensions->GetIntroductoryPriceDictionary()[product.definition.storeSpecificId];
 }
 
 }  // namespace Torvik

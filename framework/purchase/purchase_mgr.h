@@ -20,7 +20,8 @@ public:
     /// result the next may start; the result still counts when it comes.
     void DoPurchase(std::string_view id);
     void DoPurchase(const TDPurchase& data) { DoPurchase(data.id()); }
-    /// Whether a store was asked. If so, `callback` gets its answer.
+    /// Whether a store was asked; not before it has opened, nor if it offers no restoring. If so, `callback` gets its
+    /// answer.
     bool Restore(Delegate<void(bool)> callback);
 
     /// Whether the product with that id has a list of payouts.
@@ -51,6 +52,8 @@ private:
     void LoadSubscription(const Store::Product& product);
     /// Null if the receipt does not say enough.
     const Store::SubscriptionInfo* RecordSubscription(const Store::Product& product);
+    /// Empty for none, and in a store without Apple's extensions, which alone know it.
+    [[nodiscard]] std::string IntroductoryPriceOf(const Store::Product& product) const;
 
     std::map<std::string, Store::SubscriptionInfo> m_SubscriptionManagerDic;
     std::vector<std::string> m_PurchasedKeysList;

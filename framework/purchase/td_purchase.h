@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "framework/table/table.h"
 
 namespace Torvik {
@@ -35,11 +37,35 @@ public:
     [[nodiscard]] const std::string& androidKey() const { return m_AndroidKey; }
 
     /// What the store asks for it; empty until the store has opened, and if it does not list the product. It is no
-    /// part of the table's content, and belongs to the main thread.
-    [[nodiscard]] const std::string& localPriceString() const { return m_LocalPriceString; }
-    void setLocalPriceString(std::string text) const { m_LocalPriceString = std::move(text); }
+    /// part of the table's content: the store sets it on a row that is published already, while any thread may read.
+    [[nodiscard]] std::string localPriceString() const { return m_LocalPriceString.get(); }
+    void setLocalPriceString(std::string text) const { m_LocalPriceString.set(std::move(text)); }
 
 private:
+    /// A text that one thread may replace while others read it. A copy takes the text as it stands.
+    class SharedText {
+    public:
+        SharedText() = default;
+        SharedText(const SharedText& other) : m_Text(other.get()) {}
+        SharedText& operator=(const SharedText& other) {
+            set(other.get());
+            return *this;
+        }
+
+        [[nodiscard]] std::string get() const {
+            const std::lock_guard lock(m_Mutex);
+            return m_Text;
+        }
+        void set(std::string text) {
+            const std::lock_guard lock(m_Mutex);
+            m_Text = std::move(text);
+        }
+
+    private:
+        mutable std::mutex m_Mutex;
+        std::string m_Text;
+    };
+
     std::string m_Id;
     int m_ItemID = 0;
     std::string m_ItemIcon;
@@ -51,7 +77,7 @@ private:
     int m_ItemNum = 0;
     std::string m_IOSKey;
     std::string m_AndroidKey;
-    mutable std::string m_LocalPriceString;
+    mutable SharedText m_LocalPriceString;
 };
 
 class TDPurchaseTable : public Table<TDPurchase> {

@@ -18,6 +18,8 @@ namespace {
 /// libcurl blocks while a server considers a mail, so mails do not share the thread of HTTP.
 struct MailThread : TransferThread {};
 
+constexpr const char* kNoEncryption = "The mail server offers no STARTTLS, and nothing goes to it unencrypted";
+
 /// Plain words stand as they are; any other text becomes the encoded words of RFC 2047, each of whole characters.
 std::string HeaderText(std::string_view text) {
     constexpr std::size_t kBytesPerWord = 36;
@@ -53,6 +55,7 @@ public:
     void Finish(CURLcode result) override {
         if (result == CURLE_OK) return CloseHandle();
         m_Result.cancelled = isCancelled();
+        if (result == CURLE_USE_SSL_FAILED) return Fail(kNoEncryption);
         Fail(fmt::format("{}{}{}", curl_easy_strerror(result), m_Detail.front() ? ": " : "", m_Detail.data()));
     }
 
@@ -74,7 +77,10 @@ private:
     void SetServer() {
         if (m_Client.host.empty()) throw std::invalid_argument("No mail server is set");
         Set(CURLOPT_URL, fmt::format("smtp://{}:{}", OnOneLine(m_Client.host), m_Client.port).c_str());
-        Set(CURLOPT_USE_SSL, static_cast<long>(m_Client.enableSsl ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+        // A password never crosses a plain connection, whatever the switch says. CURLUSESSL_TRY would not do: where the
+        // server offers no STARTTLS, it logs in all the same.
+        const bool needsTls = m_Client.enableSsl || !m_Client.userName.empty();
+        Set(CURLOPT_USE_SSL, static_cast<long>(needsTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
         Set(CURLOPT_TIMEOUT_MS, std::max<long>(SaturatingCast(m_Client.timeout * 1000), 1));
         // The wait for the answer to QUIT, which follows even a time-out, is bound by this alone.
         Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(std::clamp(m_Client.timeout, 1.0, 3600.0)));

@@ -49,7 +49,8 @@ struct SmtpClient {
 
     std::string host;
     int port = 25;
-    /// Without one there is no login.
+    /// Without one there is no login. With one, STARTTLS and a trusted certificate come first whatever `enableSsl`
+    /// says, and a server that offers no STARTTLS gets neither the password nor the mail.
     std::string userName;
     std::string password;
     /// Demands STARTTLS and a trusted certificate before anything else is said.

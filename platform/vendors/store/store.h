@@ -11,6 +11,7 @@
 ///
 ///     "products"      what it sells: a list of {"id", "price", "introductoryPrice", "payouts"}, by the store's ids
 ///     "buyer"         "approve", "cancel", "decline" or "defer"
+///     "extensions"    false for a store that offers neither Google Play's nor Apple's
 ///     "calls"         "Initialize", "RestoreTransactions", and the steps of a purchase: "InitiatePurchase" (the buyer
 ///                     decides), "ApproveDeferred" (somebody else does) and "ProcessPurchase" (a payment is reported)
 ///
@@ -63,8 +64,9 @@ public:
     [[nodiscard]] virtual std::map<std::string, std::string> GetIntroductoryPriceDictionary() const = 0;
 };
 
+/// What the store offers beyond the controller. Either may be null.
 struct Extensions {
-    /// Null in another store.
+    /// Null in another store than Google Play.
     std::shared_ptr<IStoreExtensions> googlePlay;
     std::shared_ptr<IAppleExtensions> apple;
 };

@@ -63,8 +63,7 @@ public:
             if (m_Products.empty())
                 return m_Listener.OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
 
-            const std::shared_ptr<Connection> self = shared_from_this();
-            Guarded([&] { m_Listener.OnInitialized(self, {m_Store == AppStore::GooglePlay ? self : nullptr, self}); });
+            Guarded([&] { m_Listener.OnInitialized(shared_from_this(), OfferedExtensions()); });
             ForEachPayment([this](Product& product, const Payment& payment) {
                 if (payment.pending) Report(product, payment);
             });
@@ -119,6 +118,13 @@ public:
 
 private:
     static bool IsKept(const Product& product) { return product.definition.type != ProductType::Consumable; }
+
+    /// Google Play's in Google Play alone and Apple's in every store, unless the script says none.
+    Extensions OfferedExtensions() {
+        if (!kStore.Setting("extensions", true)) return {};
+        const std::shared_ptr<Connection> self = shared_from_this();
+        return {m_Store == AppStore::GooglePlay ? self : nullptr, self};
+    }
 
     /// Keeps the connection until the answer, which is dropped if the listener has gone by then.
     void Later(std::string_view call, StandIn::Reply reply) {

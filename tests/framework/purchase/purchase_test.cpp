@@ -261,6 +261,26 @@ TEST_F(PurchaseMgrTest, AppleSellsByItsOwnIds) {
     EXPECT_TRUE(shop().Restore({}));
 }
 
+TEST_F(PurchaseMgrTest, AStoreWithoutExtensionsSellsButNeitherDefersAloudNorRestores) {
+    int opened = 0;
+    EventSystem::S().Register(SDKEventID::OnPurchaseInitSuccess, [&] { ++opened; });
+    StandIns::ApplyScript(R"({"host": {"platform": "IPhone"}})");
+    Script(R"({"extensions": false, "buyer": "defer",
+               "products": [{"id": "oreloop.rail_pass", "price": "$4", "introductoryPrice": "$1"}]})");
+    OpenShop();
+    EXPECT_EQ(opened, 1);
+
+    Buy("RailPass");
+    EXPECT_THAT(m_Granted, ElementsAre("RailPass"));
+    EXPECT_FALSE(m_Log.Has("Purchase deferred"));
+    ASSERT_EQ(shop().SubscriptionManagerDic().size(), 1U);
+    EXPECT_EQ(shop().SubscriptionManagerDic().at("oreloop.rail_pass").introductoryPrice, "");
+
+    EXPECT_FALSE(shop().Restore([](bool) { ADD_FAILURE(); }));
+    RunSeconds(1);
+    EXPECT_THAT(Testing::RecordedCalls("store", "RestoreTransactions"), IsEmpty());
+}
+
 TEST_F(PurchaseMgrTest, ASubscriptionIsKnownAtOnceAndAtTheNextStart) {
     OpenShop();
     EXPECT_EQ(shop().GetSubscriptionManager(Row("RailPass")), nullptr);

@@ -51,6 +51,35 @@ TEST_F(EngineTest, FeedbackReachesTheServerOnlyWithTheRightPassword) {
     EXPECT_FALSE(m_Log.Has("sesame"));
 }
 
+TEST_F(EngineTest, FeedbackWithoutTheSslSwitchIsEncryptedAllTheSameOrNotSent) {
+    const TestCertificate certificate;
+    Net::SetCaFile(certificate.file());
+    const SmtpServer plain;
+    Set({{"m_MailSender", SmtpServer::kUser},
+         {"m_MailPWD", SmtpServer::kPassword},
+         {"m_MailReceiver", "office@example.test"},
+         {"m_EnableSSL", false},
+         {"m_CustomSmtp", "127.0.0.1"},
+         {"m_MailClient", "CUSTOM"},
+         {"m_SmtpPort", plain.port()}});
+    int sent = 0;
+    MailMgr::S().sentCallback = [&sent] { ++sent; };
+
+    MailMgr::S().SendFeedbackMail("N", "X", "F");
+    ASSERT_TRUE(RunUntil([&] { return m_Log.Has("Mail Error"); }));
+    EXPECT_THAT(
+        m_Log.errors(),
+        testing::ElementsAre("Mail Error: The mail server offers no STARTTLS, and nothing goes to it unencrypted"));
+    EXPECT_TRUE(plain.seen().empty());
+
+    const SmtpServer server(&certificate);
+    Set({{"m_SmtpPort", server.port()}});
+    MailMgr::S().SendFeedbackMail("N", "X", "F");
+    ASSERT_TRUE(RunUntil([&] { return sent == 1; }));
+    EXPECT_EQ(server.seen().front()["tls"], true);
+    EXPECT_EQ(server.seen().back()["body"], "Name: N\nEmail: X\n\nFeedback\n\nF");
+}
+
 class NoMailConfigTest : public EngineTest {
     void Configure(EngineSetup& setup) override {
         // The test package, in which the mail configuration goes by another name.

@@ -68,18 +68,34 @@ TEST_F(SmtpClientTest, TheServerReadsWhatWasWritten) {
                              {"files", {{"shot 1.png", Crypto::ToHex(bytes)}}}}));
 }
 
-TEST_F(SmtpClientTest, ThePasswordGoesOnlyToATrustedServerUnlessTlsIsOff) {
+TEST_F(SmtpClientTest, ThePasswordGoesOnlyToATrustedServerAndOnlyOverTls) {
     const TestCertificate stranger;
     Net::SetCaFile(stranger.file());
     EXPECT_THAT(Send(), HasSubstr("certificate"));
     EXPECT_TRUE(m_Server.seen().empty());
 
-    const SmtpServer plain;
-    m_Client.port = plain.port();
-    EXPECT_THAT(Send(), HasSubstr("STARTTLS"));
-    EXPECT_TRUE(plain.seen().empty());
+    // The server would take a login before STARTTLS, too.
+    Net::SetCaFile(m_Certificate.file());
     m_Client.enableSsl = false;
     EXPECT_EQ(Send(), "");
+    ASSERT_EQ(m_Server.seen().size(), 2U);
+    EXPECT_TRUE(m_Server.seen()[0].contains("auth"));
+    EXPECT_EQ(m_Server.seen()[0]["tls"], true);
+
+    const SmtpServer plain;
+    m_Client.port = plain.port();
+    for (const bool enableSsl : {true, false}) {
+        m_Client.enableSsl = enableSsl;
+        EXPECT_EQ(Send(), "The mail server offers no STARTTLS, and nothing goes to it unencrypted");
+    }
+    EXPECT_TRUE(plain.seen().empty());
+
+    // Without an account there is no secret to keep.
+    m_Client.userName.clear();
+    m_Client.password.clear();
+    EXPECT_EQ(Send(), "");
+    ASSERT_EQ(plain.seen().size(), 1U);
+    EXPECT_EQ(plain.seen()[0]["envelope"], Json::array({m_Mail.from, m_Mail.to}));
 }
 
 TEST_F(SmtpClientTest, LineBreaksAndUnreadableFilesAreRefusedBeforeConnecting) {

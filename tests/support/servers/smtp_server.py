@@ -1,7 +1,10 @@
 """The server behind Testing::SmtpServer: smtp_server.py [CERTIFICATE KEY].
 
-It demands a login, and with a certificate STARTTLS before that. It reports each login as {"login", "tls"}, and each mail
-as Python's parser reads it. A mail to stall@example.test is never answered, and one to spam@example.test is refused.
+With a certificate it offers STARTTLS, without one it offers none. Either way it takes a login and a mail over a plain
+connection as well, so that a client that sends its password in the clear is seen doing it. It reports each AUTH command
+as it arrives, as {"auth": mechanism, "tls"}, and each mail as Python's parser reads it. A login is not demanded, but only
+miner@example.test with "open sesame" passes. A mail to stall@example.test is never answered, and one to
+spam@example.test is refused.
 """
 import asyncio
 import email
@@ -13,9 +16,14 @@ import sys
 from aiosmtpd.smtp import SMTP, AuthResult
 
 
-def authenticate(_server, session, _envelope, _mechanism, account):
-    print(json.dumps({"login": account.login.decode(), "tls": session.ssl is not None}))
+def authenticate(_server, _session, _envelope, _mechanism, account):
     return AuthResult(success=tuple(account) == (b"miner@example.test", b"open sesame"), handled=False)
+
+
+class Session(SMTP):
+    async def smtp_AUTH(self, arg):
+        print(json.dumps({"auth": (arg or "").partition(" ")[0], "tls": self.session.ssl is not None}))
+        await super().smtp_AUTH(arg)
 
 
 class Handler:
@@ -42,8 +50,8 @@ async def main():
         context.load_cert_chain(*sys.argv[1:])
 
     def session():
-        return SMTP(Handler(), hostname="localhost", tls_context=context, require_starttls=True,
-                    authenticator=authenticate, auth_required=True, auth_require_tls=context is not None)
+        return Session(Handler(), hostname="localhost", tls_context=context, authenticator=authenticate,
+                       auth_require_tls=False)
 
     server = await asyncio.get_running_loop().create_server(session, "127.0.0.1", 0)
     print(server.sockets[0].getsockname()[1])

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 
 #include "platform/base/core/run_local.h"
@@ -44,6 +45,8 @@ FileDescriptor LockFolder(const fs::path& folder) {
     if (error) RefuseUnwritable(folder, error);
     FileDescriptor lock(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode));
     if (!lock || access(folder.c_str(), W_OK) != 0) RefuseUnwritable(folder, {errno, std::generic_category()});
+    // The umask may have taken away the owner's own rights.
+    fchmod(lock.get(), kFileMode);
     if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error(
             fmt::format("{} is already running on the data folder {}: close it, or choose another with --data-dir.",

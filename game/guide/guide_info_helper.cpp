@@ -7,12 +7,15 @@
 #include "framework/core/files/file_path.h"
 #include "framework/core/log/log.h"
 #include "framework/core/save/serialize_helper.h"
+#include "platform/base/files/files.h"
 
 namespace Meridel::Game {
 namespace {
 
 std::filesystem::path Made(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    Platform::MakeFolders(folder, error);
+    if (error) throw std::filesystem::filesystem_error("Cannot make the folder", folder, error);
     return folder;
 }
 

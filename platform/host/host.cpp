@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 
 #include "platform/base/core/run_local.h"
@@ -40,10 +41,12 @@ struct State {
 
 FileDescriptor LockFolder(const fs::path& folder) {
     std::error_code error;
-    fs::create_directories(folder, error);
+    MakeFolders(folder, error);
     if (error) RefuseUnwritable(folder, error);
-    FileDescriptor lock(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    FileDescriptor lock(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode));
     if (!lock || access(folder.c_str(), W_OK) != 0) RefuseUnwritable(folder, {errno, std::generic_category()});
+    // The umask may have taken away the owner's own rights.
+    fchmod(lock.get(), kFileMode);
     if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error(
             fmt::format("{} is already running on the data folder {}: close it, or choose another with --data-dir.",
@@ -52,12 +55,28 @@ FileDescriptor LockFolder(const fs::path& folder) {
     return lock;
 }
 
-std::string LoadOrDrawDeviceId() {
-    const fs::path file = dataFolder() / "device_id";
-    std::string id;
-    Guarded([&] { id = ReadFile(file).value_or(""); });
-    if (id.size() == 2 * kDeviceIdBytes && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
-    id = Crypto::ToHex(Crypto::RandomBytes(kDeviceIdBytes));
+bool IsDeviceId(std::string_view text) {
+    return text.size() == 2 * kDeviceIdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// The id that the file keeps, or nothing if a new one must be drawn. Throws FileError for a file that cannot be read
+/// just now, which must not be drawn over.
+std::string ReadDeviceId(const fs::path& file) {
+    std::optional<std::string> id;
+    try {
+        id = ReadFile(file);
+    } catch (const NotAFileError& error) {
+        LogSink::Write(LogType::Warning, fmt::format("{}: it is kept as {}, and a new device id is drawn.",
+                                                     error.what(), MoveAside(file).string()));
+        return {};
+    }
+    if (!id || IsDeviceId(*id)) return id.value_or("");
+    LogSink::Write(LogType::Warning, fmt::format("{} is damaged: a new device id is drawn.", file.string()));
+    return {};
+}
+
+std::string DrawDeviceId(const fs::path& file) {
+    std::string id = Crypto::ToHex(Crypto::RandomBytes(kDeviceIdBytes));
     Guarded([&] { ReplaceFile(file, id); });
     return id;
 }
@@ -75,7 +94,12 @@ void Open(const fs::path& dataDir) {
     const fs::path folder = (fs::current_path() / dataDir / "").lexically_normal().parent_path();
     state.lock = LockFolder(folder);
     state.dataFolder = folder;
-    Prefs::Load(folder / "prefs.json");
+    try {
+        state.deviceId = ReadDeviceId(folder / "device_id");
+        Prefs::Load(folder / "prefs.json");
+    } catch (const FileError& error) {
+        throw std::runtime_error(fmt::format("{}. Nothing was changed: mend that, and start again.", error.what()));
+    }
     Journal::Open(folder / "services.jsonl");
 }
 
@@ -131,7 +155,7 @@ std::string appVersion() {
 std::string deviceId() {
     State& state = RunLocal<State>();
     const std::lock_guard lock(state.deviceIdMutex);
-    if (state.deviceId.empty()) state.deviceId = LoadOrDrawDeviceId();
+    if (state.deviceId.empty()) state.deviceId = DrawDeviceId(dataFolder() / "device_id");
     return state.deviceId;
 }
 

@@ -8,8 +8,9 @@
 /// from any thread.
 namespace Platform::Host {
 
-/// Makes and locks the data folder, loads the preferences and starts the journal of the stand-ins. Throws
-/// std::runtime_error with one line for the player if the folder cannot be written or another instance has it.
+/// Makes and locks the data folder, loads the preferences and the device id, and starts the journal of the stand-ins.
+/// Throws std::runtime_error with one line for the player if the folder cannot be written, another instance has it, or
+/// a file that the game would write back cannot be read just now; the files are then left as they are.
 void Open(const std::filesystem::path& dataDir);
 /// Gives the stand-ins their script: the packaged text, and over it the data folder's services.json if there is one.
 void LoadServiceScript(std::string_view packagedText);

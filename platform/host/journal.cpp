@@ -41,13 +41,27 @@ private:
         const fs::path file = m_File;
         lock.unlock();
         try {
-            if (fs::exists(file) && fs::file_size(file) + lines.size() > kMaxBytes) {
-                fs::rename(file, file.string() + ".1");
-            }
-            AppendToFile(file, lines);
+            Write(file, lines);
         } catch (const std::runtime_error& error) {
             Open({});
             LogSink::Write(LogType::Warning, fmt::format("The journal of services ends here. {}", error.what()));
+        }
+    }
+
+    static void Write(const fs::path& file, std::string_view lines) {
+        std::error_code missing;
+        if (fs::is_regular_file(fs::symlink_status(file, missing)) && fs::file_size(file) + lines.size() > kMaxBytes) {
+            // The rename replaces whatever has the name, and writes through nothing.
+            fs::rename(file, file.string() + ".1");
+        }
+        try {
+            AppendLines(file, lines);
+        } catch (const NotAFileError& error) {
+            // A symbolic link could lead the journal out of the data folder, and a FIFO would hold it up.
+            const fs::path aside = MoveAside(file);
+            LogSink::Write(LogType::Warning, fmt::format("{}: it is kept as {}, and a new journal begins.",
+                                                         error.what(), aside.string()));
+            AppendLines(file, lines);
         }
     }
 
@@ -57,9 +71,17 @@ private:
     Worker m_Worker;
 };
 
+/// A journal begun before its files were made for the player alone is narrowed to that, since it holds the device id.
+void KeepToThePlayer(const fs::path& file) {
+    std::error_code unchanged;
+    if (!fs::is_regular_file(fs::symlink_status(file, unchanged))) return;
+    fs::permissions(file, static_cast<fs::perms>(kFileMode), unchanged);
+}
+
 }  // namespace
 
 void Open(const fs::path& file) {
+    for (const fs::path& part : {file, fs::path(file.string() + ".1")}) KeepToThePlayer(part);
     RunLocal<Writer>().Open(file);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/host/prefs.h"
 
+#include <limits>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -40,18 +41,54 @@ Json Write(const Entry& entry) {
     return std::get<std::string>(entry);
 }
 
+/// Throws DataError, saying what the entry should have been.
 Entry Read(const Json& json) {
     if (json.is_string()) return json.get<std::string>();
-    if (!json.is_object()) return ToValue(json).As<int>();
-    return Text::ParseFloat(json.at("float").get<std::string>()).value();
+    if (json.is_number_integer() && json >= std::numeric_limits<int>::min() &&
+        json <= std::numeric_limits<int>::max()) {
+        return json.get<int>();
+    }
+    const bool isFloat = json.is_object() && json.size() == 1 && json.contains("float") && json["float"].is_string();
+    if (!isFloat) throw DataError(fmt::format("{} is no int, {{\"float\": text}} or string", DumpJson(json)));
+    const auto& text = json["float"].get_ref<const std::string&>();
+    if (const std::optional<float> number = Text::ParseFloat(text)) return *number;
+    throw DataError(fmt::format("\"{}\" is no number", text));
 }
 
-Entries ReadAll(const std::filesystem::path& file) {
-    const Json json = ParseJson(ReadFile(file).value_or("{}"));
+/// An entry that cannot be read is left out, alone, with a warning; what is no object of entries throws DataError.
+Entries ReadAll(const std::filesystem::path& file, const std::string& text) {
+    const Json json = ParseJson(text);
     if (!json.is_object()) throw DataError("expected an object");
     Entries entries;
-    for (const auto& item : json.items()) entries.emplace(item.key(), Read(item.value()));
+    for (const auto& item : json.items()) {
+        try {
+            entries.emplace(item.key(), Read(item.value()));
+        } catch (const DataError& error) {
+            LogSink::Write(LogType::Warning, fmt::format("{}: the preference \"{}\" is left out, since {}.",
+                                                         file.string(), item.key(), error.what()));
+        }
+    }
     return entries;
+}
+
+Entries KeepAside(const std::filesystem::path& file, const std::exception& damage) {
+    const std::filesystem::path aside = MoveAside(file);
+    LogSink::Write(LogType::Warning, fmt::format("{}: the preferences are damaged ({}). They are kept as {}, and the "
+                                                 "defaults are used.",
+                                                 file.string(), damage.what(), aside.string()));
+    return {};
+}
+
+/// A file that cannot be read just now is no damage, and FileError goes to the caller.
+Entries LoadFrom(const std::filesystem::path& file) {
+    try {
+        const std::optional<std::string> text = ReadFile(file);
+        return text ? ReadAll(file, *text) : Entries();
+    } catch (const NotAFileError& error) {
+        return KeepAside(file, error);
+    } catch (const DataError& error) {
+        return KeepAside(file, error);
+    }
 }
 
 template <class T>
@@ -76,15 +113,7 @@ void Set(std::string_view key, Entry value) {
 }  // namespace
 
 void Load(const std::filesystem::path& file) {
-    Entries entries;
-    try {
-        entries = ReadAll(file);
-    } catch (const std::exception& error) {
-        const std::filesystem::path aside = MoveAside(file);
-        LogSink::Write(LogType::Warning, fmt::format("The preferences are damaged ({}). They are kept as {}, and the "
-                                                     "defaults are used.",
-                                                     error.what(), aside.string()));
-    }
+    Entries entries = LoadFrom(file);
     WithStore([&](Store& store) {
         store.file = file;
         store.entries = std::move(entries);

@@ -2,7 +2,11 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/base/files/files.h"
 #include "platform/base/text/text.h"
 #include "tests/e2e/support/windowed_program.h"
 
@@ -51,6 +55,45 @@ TEST_F(StartTest, RefusesBadOptions) {
 TEST_F(StartTest, RefusesADataFolderThatCannotBeWritten) {
     std::ofstream(m_Folder.path() / "file") << "in the way";
     ExpectRefusal({m_Game, "--data-dir", m_Folder.path() / "file/data"}, "cannot be written");
+}
+
+/// As for a player who once ran the game with sudo: the data folder is theirs, and a file in it is root's alone.
+TEST_F(StartTest, RefusesAFileThatItWritesBackAndCannotReadNowAndLeavesItAsItIs) {
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    fs::permissions(m_Folder.path(), fs::perms::others_exec, fs::perm_options::add);
+    const std::pair<const char*, const char*> files[] = {{"prefs.json", R"({"a": 1})"},
+                                                         {"device_id", "0123456789abcdef0123456789abcdef"}};
+    for (const auto& [name, content] : files) {
+        const fs::path data = m_Folder.path() / name;
+        fs::create_directory(data);
+        ASSERT_EQ(chown(data.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        Platform::ReplaceFile(data / name, content);
+        ExpectRefusal({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", m_Game, "--data-dir", data},
+                      (data / name).string() + ": Permission denied");
+        EXPECT_EQ(Platform::ReadFile(data / name), content);
+        EXPECT_FALSE(fs::exists(data / (std::string(name) + ".damaged")));
+    }
+}
+
+/// Whatever the umask, which the game inherits.
+TEST_F(StartTest, MakesItsFilesAndFoldersForThePlayerAlone) {
+    const VirtualDesktop desktop;
+    const fs::path made = m_Folder.path() / "made";
+    for (const mode_t mask : {0000, 0022}) {
+        fs::remove_all(made);
+        const mode_t usual = umask(mask);
+        WindowedProgram game(desktop, {m_Game, "--data-dir", made / "data"});
+        umask(usual);
+        EXPECT_TRUE(game.WaitForLog("LoadingPanel end out", 60)) << game.log();
+        EXPECT_EQ(game.Quit(), 0) << game.log();
+        EXPECT_TRUE(fs::exists(made / "data/services.jsonl"));
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(made)) {
+            const fs::perms expected =
+                entry.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
+            EXPECT_EQ(entry.status().permissions(), expected) << entry.path() << ", umask " << mask;
+        }
+    }
 }
 
 TEST_F(StartTest, RefusesAMissingOrDamagedPackage) {

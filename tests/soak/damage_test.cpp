@@ -3,6 +3,8 @@
 #include <random>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "framework/core/files/file_mgr.h"
 #include "game/data/value_extensions.h"
 #include "platform/base/files/files.h"
@@ -109,6 +111,30 @@ TEST_F(DamageTest, OtherDamagedFilesGiveAClearMessageAndTheGameStarts) {
             EXPECT_TRUE(m_Log.Has(target.message)) << target.name << ", " << name;
             // Playable: the prices are there.
             EXPECT_TRUE(ValueExtensions::GetUpgradePrice(UpgradeType::AddTrain, 1)) << target.name << ", " << name;
+        }
+    }
+}
+
+TEST_F(DamageTest, WhatStandsInPlaceOfAFileOfTheHostIsKeptAsideAndTheGameStarts) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> intruders[] = {
+        {"a folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+        {"a FIFO", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }}};
+    for (const char* name : {"prefs.json", "device_id", "services.jsonl"}) {
+        const fs::path file = dataFolder() / name;
+        for (const auto& [intruder, plant] : intruders) {
+            QuitEngine();
+            fs::remove(file);
+            plant(file);
+            m_Log.Clear();
+            StartEngine();
+            EXPECT_NO_THROW(BootToMine()) << name << ", " << intruder;
+            EXPECT_TRUE(m_Log.Has(file.string() + " is not a regular file")) << name << ", " << intruder;
+            // Nothing is in the way any more.
+            m_Log.Clear();
+            Restart();
+            EXPECT_NO_THROW(BootToMine()) << name << ", " << intruder;
+            EXPECT_FALSE(m_Log.Has(file.string())) << name << ", " << intruder;
+            EXPECT_GT(fs::remove_all(file.string() + ".damaged"), 0U) << name << ", " << intruder;
         }
     }
 }

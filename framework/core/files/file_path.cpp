@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/base/core/run_local.h"
+#include "platform/base/files/files.h"
 #include "platform/host/host.h"
 
 namespace Torvik::FilePath {
@@ -65,7 +66,7 @@ std::string GetPersistentPath(std::string_view subFolder) {
     const std::string path = persistentDataPath() + std::string(subFolder);
     // A folder that cannot be made is reported by whoever writes into it.
     std::error_code ignored;
-    fs::create_directories(path, ignored);
+    Platform::MakeFolders(path, ignored);
     return path;
 }
 

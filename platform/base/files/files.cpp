@@ -32,6 +32,36 @@ fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : ".";
 }
 
+[[noreturn]] void FailNotAFile(const fs::path& path) {
+    throw NotAFileError(fmt::format("{} is not a regular file", path.string()));
+}
+
+/// Opens a regular file to append to it, or makes it. Neither follows a symbolic link, which could lead anywhere, nor
+/// waits for the reader of a FIFO.
+FileDescriptor OpenToAppend(const fs::path& path) {
+    const int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    FileDescriptor file(open(path.c_str(), flags | O_CREAT | O_EXCL, kFileMode));
+    if (file) {
+        fchmod(file.get(), kFileMode);
+        return file;
+    }
+    if (errno == EEXIST) file = FileDescriptor(open(path.c_str(), flags));
+    struct stat about {};
+    if (!file && lstat(path.c_str(), &about) == 0 && !S_ISREG(about.st_mode)) FailNotAFile(path);
+    if (!file || fstat(file.get(), &about) != 0) Fail("write", path);
+    if (!S_ISREG(about.st_mode)) FailNotAFile(path);
+    return file;
+}
+
+/// Whether the file has content whose last byte is no line end.
+bool EndsMidLine(const FileDescriptor& file, const fs::path& path) {
+    struct stat about {};
+    if (fstat(file.get(), &about) != 0) Fail("read", path);
+    char last = '\n';
+    if (about.st_size > 0 && pread(file.get(), &last, 1, about.st_size - 1) != 1) Fail("read", path);
+    return last != '\n';
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -41,7 +71,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     if (!file) Fail("read", path);
     struct stat about {};
     if (fstat(file.get(), &about) != 0) Fail("read", path);
-    if (!S_ISREG(about.st_mode)) throw NotAFileError(fmt::format("{} is not a regular file", path.string()));
+    if (!S_ISREG(about.st_mode)) FailNotAFile(path);
 
     std::string content;
     std::array<char, 16384> piece{};
@@ -59,9 +89,29 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
 }
 
 void AppendToFile(const fs::path& path, std::string_view content) {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
-    if (!file) Fail("write", path);
-    WriteAll(file, content, path);
+    WriteAll(OpenToAppend(path), content, path);
+}
+
+void AppendLines(const fs::path& path, std::string_view lines) {
+    const FileDescriptor file = OpenToAppend(path);
+    if (EndsMidLine(file, path)) WriteAll(file, "\n", path);
+    WriteAll(file, lines, path);
+}
+
+void MakeFolders(const fs::path& folder, std::error_code& error) {
+    error.clear();
+    fs::path made;
+    for (const fs::path& part : folder.lexically_normal()) {
+        made /= part;
+        if (part.empty()) continue;
+        if (mkdir(made.c_str(), kFolderMode) == 0) {
+            chmod(made.c_str(), kFolderMode);
+        } else if (errno != EEXIST) {
+            error.assign(errno, std::generic_category());
+            return;
+        }
+    }
+    if (!fs::is_directory(folder, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
 }
 
 fs::path MoveAside(const fs::path& path) {
@@ -77,9 +127,11 @@ fs::path MoveAside(const fs::path& path) {
 FileReplacement::FileReplacement(fs::path target)
     : m_Target(std::move(target)), m_Temporary(m_Target.string() + ".tmp-XXXXXX") {
     std::error_code reportedByNextCall;
-    fs::create_directories(FolderOf(m_Target), reportedByNextCall);
+    MakeFolders(FolderOf(m_Target), reportedByNextCall);
     m_File = FileDescriptor(mkostemp(m_Temporary.data(), O_CLOEXEC));
     if (!m_File) Fail("write", m_Target);
+    // The umask may have taken away the owner's own rights.
+    fchmod(m_File.get(), kFileMode);
 }
 
 FileReplacement::~FileReplacement() {

@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include <sys/types.h>
 
 #include "platform/base/files/file_descriptor.h"
 
@@ -31,15 +34,26 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Throws FileError.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
-/// Makes the file if it is missing. Throws FileError.
+/// The modes of the files and folders that the program makes, whatever the umask: they are for the player alone.
+inline constexpr mode_t kFileMode = 0600;
+inline constexpr mode_t kFolderMode = 0700;
+
+/// Makes the file, with kFileMode, if it is missing. Never writes through a symbolic link: that throws NotAFileError,
+/// as anything else that is no regular file does. Throws FileError.
 void AppendToFile(const std::filesystem::path& path, std::string_view content);
+/// AppendToFile for whole lines. A write that was cut short, by a full disk or a kill, leaves a line without its end:
+/// then the new lines begin on a line of their own, so that no line is glued to a broken one.
+void AppendLines(const std::filesystem::path& path, std::string_view lines);
+
+/// Makes the folder and those missing above it, with kFolderMode. One that is there keeps its modes.
+void MakeFolders(const std::filesystem::path& folder, std::error_code& error);
 
 /// Renames a file to "<name>.damaged", or "<name>.damaged.2" and so on if that is taken, and gives the new path.
 /// Throws FileError.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 /// ReplaceFile for content that arrives in pieces: it goes to a temporary file beside the target, which is removed
-/// unless Commit succeeds. Everything throws FileError.
+/// unless Commit succeeds. The new file has kFileMode. Everything throws FileError.
 class FileReplacement {
 public:
     explicit FileReplacement(std::filesystem::path target);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/base/core/run_local.h"
 #include "platform/base/files/files.h"
 #include "platform/base/values/value_json.h"
@@ -52,6 +54,15 @@ void LogIn(std::string_view call, const std::vector<std::string>& permissions, L
     });
 }
 
+IGraphResult ReadPicture(const std::string& file) {
+    try {
+        if (std::optional<std::string> bytes = ReadFile(file)) return {.rawResult = std::move(*bytes)};
+        return {.error = fmt::format("The picture {} cannot be read: there is none.", file)};
+    } catch (const std::runtime_error& error) {
+        return {.error = fmt::format("The picture cannot be read. {}", error.what())};
+    }
+}
+
 /// The scripted reply to a query: by the whole query, else by its path. A post that the script leaves out succeeds.
 IGraphResult ScriptedReply(std::string_view query, HttpMethod method) {
     const std::optional<ValueMap> replies = kService.SettingValue("graph").TryAs<ValueMap>();
@@ -62,9 +73,7 @@ IGraphResult ScriptedReply(std::string_view query, HttpMethod method) {
         if (std::optional<std::string> text = reply->TryAs<std::string>()) return {.rawResult = std::move(*text)};
         const std::optional<ValueMap> file = reply->TryAs<ValueMap>();
         if (file && file->Contains("file")) {
-            std::optional<std::string> bytes = ReadFile(file->At("file").ToText());
-            if (!bytes) return {.error = "The picture cannot be read."};
-            return {.rawResult = std::move(*bytes)};
+            return ReadPicture(file->At("file").ToText());
         }
         return {.rawResult = DumpValue(*reply)};
     }

@@ -1,14 +1,20 @@
 #include "platform/host/host.h"
 
+#include <functional>
+
+#include <sys/stat.h>
+
 #include "platform/base/files/files.h"
 #include "platform/host/stand_in.h"
 #include "platform/host/system_language.h"
+#include "tests/support/file_rights.h"
 #include "tests/support/fixtures/engine_test.h"
 
 namespace Testing {
 namespace {
 
 using namespace Platform;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using HostTest = EngineTest;
@@ -21,13 +27,44 @@ TEST_F(HostTest, RefusesAFolderThatIsInUseOrCannotBeWritten) {
 }
 
 TEST_F(HostTest, TheDeviceIdLastsAsLongAsItsFile) {
-    const std::string id = Host::deviceId();
+    const std::filesystem::path file = dataFolder() / "device_id";
+    std::string id = Host::deviceId();
     Restart();
     EXPECT_EQ(Host::deviceId(), id);
-    ReplaceFile(dataFolder() / "device_id", "damaged");
-    Restart();
-    EXPECT_NE(Host::deviceId(), id);
-    EXPECT_EQ(Host::deviceId().size(), 32U);
+
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"damaged", [&] { ReplaceFile(file, "damaged"); }},
+        {"a folder", [&] { std::filesystem::create_directories(file / "inside"); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }}};
+    for (const auto& [name, plant] : cases) {
+        QuitEngine();
+        std::filesystem::remove(file);
+        m_Log.Clear();
+        plant();
+        StartEngine();
+        EXPECT_EQ(m_Log.Count(file.string()), 1) << name;
+        EXPECT_NE(Host::deviceId(), id) << name;
+        id = Host::deviceId();
+        EXPECT_EQ(id.size(), 32U) << name;
+        EXPECT_EQ(ReadFile(file), id) << name;
+        std::filesystem::remove_all(dataFolder() / "device_id.damaged");
+    }
+}
+
+TEST_F(HostTest, ADeviceIdThatCannotBeReadNowIsNotDrawnOver) {
+    const std::filesystem::path file = dataFolder() / "device_id";
+    const std::string id = Host::deviceId();
+    QuitEngine();
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    {
+        const FileModesHold modes;
+        EXPECT_THAT([&] { StartEngine(); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file.string()), HasSubstr("Permission denied"))));
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadFile(file), id);
+    StartEngine();
+    EXPECT_EQ(Host::deviceId(), id);
 }
 
 TEST_F(HostTest, TheDataFoldersScriptLiesOverThePackagedOneUnlessItIsDamaged) {

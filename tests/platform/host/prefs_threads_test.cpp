@@ -1,8 +1,13 @@
+#include <functional>
 #include <limits>
 #include <thread>
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+
 #include "platform/base/files/files.h"
 #include "platform/host/prefs.h"
+#include "tests/support/file_rights.h"
 #include "tests/support/fixtures/engine_test.h"
 
 namespace Testing {
@@ -53,17 +58,61 @@ TEST_F(PrefsTest, WritesOnPauseOnlyChangesAndAgainAfterAFailure) {
     EXPECT_EQ(Prefs::GetInt("key"), 2);
 }
 
-TEST_F(PrefsTest, ADamagedFileIsKeptAside) {
-    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": null})", R"({"a": {"float": "x"}})"}) {
+TEST_F(PrefsTest, ADamagedFileOrWhatStandsInItsPlaceIsKeptAside) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"empty", [&] { ReplaceFile(file(), ""); }},
+        {"truncated", [&] { ReplaceFile(file(), R"({"a": 1, "b)"); }},
+        {"no object", [&] { ReplaceFile(file(), "[1]"); }},
+        {"a folder", [&] { std::filesystem::create_directories(file() / "inside"); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file().c_str(), 0600), 0); }}};
+    for (const auto& [name, plant] : cases) {
         QuitEngine();
+        std::filesystem::remove(file());
         m_Log.Clear();
-        ReplaceFile(file(), damaged);
+        plant();
         StartEngine();
-        EXPECT_FALSE(Prefs::HasKey("a"));
-        EXPECT_TRUE(m_Log.Has("preferences are damaged"));
-        EXPECT_EQ(ReadFile(dataFolder() / "prefs.json.damaged"), damaged);
-        std::filesystem::remove(dataFolder() / "prefs.json.damaged");
+        EXPECT_FALSE(Prefs::HasKey("a")) << name;
+        EXPECT_EQ(m_Log.Count(file().string() + ": the preferences are damaged"), 1) << name;
+        EXPECT_GT(std::filesystem::remove_all(dataFolder() / "prefs.json.damaged"), 0U) << name;
+        Prefs::SetInt("a", 1);
+        EXPECT_TRUE(Prefs::Save()) << name;
     }
+}
+
+TEST_F(PrefsTest, AnEntryOfTheWrongKindIsLeftOutAlone) {
+    QuitEngine();
+    ReplaceFile(file(), R"({"int": 7, "null": null, "bool": true, "fraction": 3.5, "large": 4294967296, "list": [1],
+        "abc": {"float": "abc"}, "unknown": {"double": "1"}, "float": {"float": "0.5"}, "text": "t"})");
+    StartEngine();
+    EXPECT_EQ(Prefs::GetInt("int"), 7);
+    EXPECT_EQ(Prefs::GetFloat("float"), 0.5F);
+    EXPECT_EQ(Prefs::GetString("text"), "t");
+    for (const char* key : {"null", "bool", "fraction", "large", "list", "abc", "unknown"}) {
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_EQ(m_Log.Count(fmt::format("{}: the preference \"{}\" is left out", file().string(), key)), 1) << key;
+    }
+    EXPECT_TRUE(m_Log.Has(R"("abc" is no number)"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "prefs.json.damaged"));
+}
+
+/// Root reads any file: the test's thread, which starts the engine, keeps to the modes.
+TEST_F(PrefsTest, AFileThatCannotBeReadNowIsLeftAsItIsAndTheRunRefused) {
+    Prefs::SetInt("kept", 1);
+    QuitEngine();
+    const std::string before = ReadFile(file()).value();
+    std::filesystem::permissions(file(), std::filesystem::perms::none);
+    {
+        const FileModesHold modes;
+        EXPECT_THAT([&] { StartEngine(); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::HasSubstr(file().string()), testing::HasSubstr("Permission denied"))));
+    }
+    QuitEngine();
+    std::filesystem::permissions(file(), std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadFile(file()), before);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "prefs.json.damaged"));
+    StartEngine();
+    EXPECT_EQ(Prefs::GetInt("kept"), 1);
 }
 
 TEST_F(PrefsTest, ThreadsLoseNoneOfEachOthersWrites) {

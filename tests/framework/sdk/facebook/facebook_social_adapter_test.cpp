@@ -247,6 +247,16 @@ TEST_F(FacebookTest, TheProfilePhotoIsDecodedFromTheReply) {
     RunFrames(2);
     EXPECT_EQ(m_Heard.back(), "OnFBRetrievePhoto[False]");
     EXPECT_TRUE(m_Log.Has("Retrieve Profile Photo Null"));
+
+    // A picture that cannot be read is a failed reply, not one that never comes.
+    const std::filesystem::path folder = dataFolder() / "folder.png";
+    std::filesystem::create_directory(folder);
+    Platform::StandIns::ApplyScript(R"({"facebook": {"graph": {"/me/picture": {"file": ")" + folder.string() +
+                                    R"("}}}})");
+    fb().RetrieveProfilePhoto();
+    RunFrames(2);
+    EXPECT_EQ(m_Heard.size(), 3U);
+    EXPECT_EQ(m_Heard.back(), "OnFBRetrievePhoto[False]");
 }
 
 TEST_F(FacebookTest, DialogsReportWhetherTheyEndedWithoutAnError) {

@@ -133,13 +133,15 @@ TEST_F(StartTest, RefusesASaveThatCannotBeReadNowAndLeavesEveryFileAsItIs) {
     const fs::path data = m_Folder.path() / "data";
     const fs::path save = PlayOnce(desktop, data);
     // As if the game had once been played with sudo: the save stays root's, and the player cannot read it. The rest is
-    // open to anyone, and so is a copy of the program and its package.
+    // open to anyone, and so is the program with a copy of its package.
     const fs::path program = m_Folder.path() / "bin/oreloop";
     fs::create_directories(program.parent_path());
-    fs::copy_file(m_Game, program);
+    std::error_code elsewhere;
+    fs::create_hard_link(m_Game, program, elsewhere);
+    if (elsewhere) fs::copy_file(m_Game, program);
     fs::copy_file(BuiltProgram("oreloop.obb"), program.parent_path() / "oreloop.obb");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Folder.path())) {
-        if (entry.path() != save) fs::permissions(entry.path(), fs::perms::all);
+        if (entry.path() != save && entry.path() != program) fs::permissions(entry.path(), fs::perms::all);
     }
     fs::permissions(m_Folder.path(), fs::perms::all);
     ASSERT_EQ(fs::status(save).permissions(), fs::perms::owner_read | fs::perms::owner_write);

@@ -94,6 +94,8 @@ void Open(const fs::path& dataDir) {
     const fs::path folder = (fs::current_path() / dataDir / "").lexically_normal().parent_path();
     state.lock = LockFolder(folder);
     state.dataFolder = folder;
+    // Only now, since another instance that holds the folder may be replacing a file.
+    RemoveLeftoverTemporaries(folder);
     try {
         state.deviceId = ReadDeviceId(folder / "device_id");
         Prefs::Load(folder / "prefs.json");

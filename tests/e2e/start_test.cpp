@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <pwd.h>
@@ -34,6 +35,29 @@ protected:
     static void RemoveSoundCard(ChildProcess::Options& options) {
         options.environment["ALSOFT_DRIVERS"] = "alsa";
         options.environment["ALSA_CONFIG_PATH"] = "/dev/null";
+    }
+
+    /// Plays in `data` until the mine shows, and quits in order, which leaves a save there. Gives its file.
+    static fs::path PlayOnce(const VirtualDesktop& desktop, const fs::path& data) {
+        WindowedProgram game(desktop, {BuiltProgram("oreloop"), "--data-dir", data});
+        EXPECT_TRUE(game.WaitForLog("LoadingPanel end out", 60)) << game.log();
+        EXPECT_EQ(game.Quit(), 0) << game.log();
+        for (const fs::directory_entry& entry : fs::directory_iterator(data / "cache")) {
+            if (!entry.path().has_extension()) return entry.path();
+        }
+        throw std::runtime_error("The game left no save");
+    }
+
+    /// What the game would write back, by path. The journal only grows, and the lock holds nothing.
+    static std::map<fs::path, std::string> Contents(const fs::path& data) {
+        std::map<fs::path, std::string> contents;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+            const fs::path name = entry.path().filename();
+            if (entry.is_regular_file() && name != "services.jsonl" && name != "lock") {
+                contents[entry.path()] = Platform::ReadFile(entry.path()).value();
+            }
+        }
+        return contents;
     }
 
     const std::string m_Game = BuiltProgram("oreloop");
@@ -143,6 +167,54 @@ TEST_F(StartTest, RefusesASecondInstanceOnTheSameData) {
     WindowedProgram first(desktop, command);
     ExpectRefusal(command, "already running", desktop.options());
     EXPECT_EQ(first.Quit(), 0) << first.log();
+}
+
+TEST_F(StartTest, RefusesASaveThatCannotBeReadNowAndLeavesEveryFileAsItIs) {
+    const VirtualDesktop desktop;
+    const fs::path data = m_Folder.path() / "data";
+    const fs::path save = PlayOnce(desktop, data);
+    // As if the game had once been played with sudo: the save stays root's, and the player cannot read it. The rest is
+    // open to anyone, and so is the program with a copy of its package.
+    const fs::path program = m_Folder.path() / "bin/oreloop";
+    fs::create_directories(program.parent_path());
+    std::error_code elsewhere;
+    fs::create_hard_link(m_Game, program, elsewhere);
+    if (elsewhere) fs::copy_file(m_Game, program);
+    fs::copy_file(BuiltProgram("oreloop.obb"), program.parent_path() / "oreloop.obb");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Folder.path())) {
+        if (entry.path() != save && entry.path() != program) fs::permissions(entry.path(), fs::perms::all);
+    }
+    fs::permissions(m_Folder.path(), fs::perms::all);
+    ASSERT_EQ(fs::status(save).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const auto before = Contents(data);
+
+    ChildProcess game({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", program, "--data-dir", data},
+                      Isolated(desktop.options(), m_Folder.path()));
+    EXPECT_EQ(game.Wait(), 1);
+    const std::vector<std::string> lines =
+        Platform::Text::Split(game.errors(), '\n', Platform::Text::EmptyPieces::Drop);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), testing::StartsWith("oreloop: Cannot read " + data.string()));
+    EXPECT_THAT(lines.back(),
+                testing::EndsWith(save.filename().string() + ": Permission denied (the save is left as it is)"));
+    EXPECT_THAT(game.errors(), testing::Not(HasSubstr("[error]")));
+    EXPECT_EQ(Contents(data), before);
+}
+
+TEST_F(StartTest, AFifoInPlaceOfTheSaveIsMovedAsideAndTheGameStartsAndEnds) {
+    const VirtualDesktop desktop;
+    const fs::path data = m_Folder.path() / "data";
+    const fs::path save = PlayOnce(desktop, data);
+    fs::remove(save);
+    ASSERT_EQ(mkfifo(save.c_str(), 0600), 0);
+
+    WindowedProgram game(desktop, {m_Game, "--data-dir", data});
+    EXPECT_TRUE(game.WaitForLog("LoadingPanel end out", 60)) << game.log();
+    EXPECT_THAT(game.log(), HasSubstr(save.filename().string() + " is not a regular file"));
+    game.process().SendSignal(SIGTERM);
+    EXPECT_EQ(game.process().Wait(10), 0) << game.log();
+    EXPECT_EQ(fs::status(save.string() + ".damaged").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status(save).type(), fs::file_type::regular);
 }
 
 TEST_F(StartTest, FitsASmallDisplayUnlessGivenASize) {

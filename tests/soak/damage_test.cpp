@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include "framework/core/files/file_mgr.h"
@@ -68,24 +69,38 @@ protected:
     [[nodiscard]] fs::path saveFile() const { return fs::relative(PlayerInfoMgr::dataFilePath(), dataFolder()); }
 };
 
-TEST_F(DamageTest, ADamagedSaveIsKeptAsideAndANewGameBegins) {
-    BootToMine({.coins = "777", .cars = {3, 2}, .pits = 1, .miners = 3, .carsAdded = 4, .merges = 1});
+TEST_F(DamageTest, ADamagedSaveIsKeptAsideAndItsBackupOrANewGameTakesItsPlace) {
+    const SavedGame played{.coins = "777", .cars = {3, 2}, .pits = 1, .miners = 3, .carsAdded = 4, .merges = 1};
+    BootToMine(played);
     const fs::path file = saveFile();
-    const fs::path aside = dataFolder() / (file.string() + ".damaged");
     const std::string sound = Platform::ReadFile(dataFolder() / file).value();
-    for (const auto& [name, make] : kDamages) {
+    for (std::size_t i = 0; i < std::size(kDamages); ++i) {
+        const auto& [name, make] = kDamages[i];
+        // Never over what an earlier start kept aside.
+        const std::string aside = file.string() + (i == 0 ? ".damaged" : fmt::format(".damaged.{}", i + 1));
         const std::string damaged = make(sound);
         Damage(file, damaged);
-        BootToMine();
-        EXPECT_TRUE(m_Log.Has("The save could not be used")) << name;
-        EXPECT_EQ(Platform::ReadFile(aside), damaged) << name;
-        EXPECT_EQ(std::tuple(progress().strCoins, progress().lstTrains), std::tuple("0", std::vector{1})) << name;
-        fs::remove(aside);
+        Launch();
+        EXPECT_TRUE(ShowsToast("Your save was damaged, so its backup was loaded")) << name;
+        WaitForMine();
+        EXPECT_TRUE(m_Log.Has("The save " + PlayerInfoMgr::dataFilePath() + " could not be used")) << name;
+        EXPECT_TRUE(m_Log.Has(".backup was loaded in place of the save")) << name;
+        EXPECT_EQ(Platform::ReadFile(dataFolder() / aside), damaged) << name;
+        EXPECT_EQ(std::tuple(progress().strCoins, progress().lstTrains), std::tuple("777", played.cars)) << name;
     }
+
+    QuitEngine();
+    fs::remove(dataFolder() / (file.string() + ".backup"));
+    Damage(file, "damaged");
+    Launch();
+    EXPECT_TRUE(ShowsToast("Your save was damaged, so a new game began"));
+    WaitForMine();
+    EXPECT_EQ(std::tuple(progress().strCoins, progress().lstTrains), std::tuple("0", std::vector{1}));
+
     // One that decodes, but with values that no game can reach.
     Restart();
     BootToMine({.coins = "5", .cars = {9}});
-    EXPECT_TRUE(fs::exists(aside));
+    EXPECT_TRUE(m_Log.Has("impossible value"));
     EXPECT_EQ(progress().lstTrains, std::vector{1});
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "framework/core/save/serialize_helper.h"
@@ -79,7 +80,8 @@ protected:
     }
 
     /// The game goes on while it cannot save, leaving the old save whole, and saves at the next chance.
-    void ExpectToSaveOnceItCan(const std::function<std::unique_ptr<Obstacle>()>& obstacle) {
+    /// The player is told why, and again when it saves.
+    void ExpectToSaveOnceItCan(const std::function<std::unique_ptr<Obstacle>()>& obstacle, std::string_view cause) {
         BootToMine();
         RunSeconds(20);
         PauseAndResume();
@@ -87,6 +89,8 @@ protected:
         const BigInt coinsBefore = progress().GetCoins();
         {
             const std::unique_ptr<Obstacle> blocked = obstacle();
+            PauseAndResume();
+            EXPECT_TRUE(ShowsToast(fmt::format("Progress is not being saved: {}", cause)));
             for (int i = 0; i < 3; ++i) {
                 RunSeconds(20);
                 TapScene();
@@ -100,6 +104,7 @@ protected:
         m_Log.Clear();
 
         PauseAndResume();
+        EXPECT_TRUE(ShowsToast("Progress is being saved again"));
         const auto saved = Saved();
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->strCoins, progress().strCoins);
@@ -109,12 +114,12 @@ protected:
 };
 
 TEST_F(DiskTest, AFullDiskKeepsTheOldSaveAndTheGameSavesOnceItCan) {
-    ExpectToSaveOnceItCan([] { return std::make_unique<FullDisk>(); });
+    ExpectToSaveOnceItCan([] { return std::make_unique<FullDisk>(); }, "the disk is full");
 }
 
 TEST_F(DiskTest, AFolderThatCannotBeWrittenKeepsTheOldSaveAndTheGameSavesOnceItCan) {
-    ExpectToSaveOnceItCan(
-        [] { return std::make_unique<ReadOnlyFolder>(PlayerInfoMgr::persistentDataPath4Recorder()); });
+    ExpectToSaveOnceItCan([] { return std::make_unique<ReadOnlyFolder>(PlayerInfoMgr::persistentDataPath4Recorder()); },
+                          "the save folder cannot be written");
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include "framework/core/save/save_slot.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "framework/core/event/event_system.h"
+#include "framework/core/event/runner.h"
 #include "framework/core/files/file_path.h"
+#include "framework/core/save/player_notice.h"
 #include "framework/core/save/serialize_helper.h"
 #include "framework/core/time/timer.h"
 #include "platform/base/files/files.h"
+#include "platform/base/text/format.h"
 #include "platform/base/text/string_hash.h"
+#include "platform/engine/application.h"
 
 namespace Torvik {
 namespace {
@@ -20,27 +26,86 @@ bool MayExist(const std::string& path) {
     return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
 }
 
+/// Words for the player, who can do something about the first two.
+std::string_view CauseOf(const std::exception& error) {
+    const auto* const fileError = dynamic_cast<const FileError*>(&error);
+    switch (fileError ? fileError->reason().value() : 0) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "the disk is full";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "the save folder cannot be written";
+        default: return "the save cannot be written";
+    }
+}
+
 }  // namespace
 
 void SaveSlot::Load() {
     if (m_Data) return;
-    if (MayExist(path())) {
-        if (ReadData()) return;
-        m_HasDamagedFile = true;
-        MoveDamagedFileAside();
+    RemoveLeftoverTemporaries(folder());
+    try {
+        LoadSaveOrBackup();
+    } catch (const FileError& error) {
+        // A new game saved now would take the place of progress that may well be whole.
+        m_LeftUnread = true;
+        ResetAsNew();
+        Application::Fail(Format("{0} (the save is left as it is)", error.what()));
     }
+}
+
+void SaveSlot::LoadSaveOrBackup() {
+    Reading save = TryRead(path());
+    if (save.outcome == Reading::Outcome::Loaded) {
+        m_LoadedText = std::move(save.text);
+        return;
+    }
+    if (save.outcome == Reading::Outcome::Missing) return ResetAsNew();
+
+    // Read before anything moves, so that a backup that cannot be read leaves both files where they are.
+    const std::string backup = backupPath();
+    const Reading fallback = TryRead(backup);
+    Log::w("The save {0} could not be used: {1}", path(), save.text);
+    m_HasDamagedFile = true;
+    MoveDamagedFileAside();
+    if (fallback.outcome == Reading::Outcome::Loaded) {
+        Log::w("The backup {0} was loaded in place of the save", backup);
+        PlayerNotice::Show("Your save was damaged, so its backup was loaded");
+        m_Data->SetDataDirty();
+        return;
+    }
+    if (fallback.outcome == Reading::Outcome::Damaged) {
+        Log::w("The backup {0} could not be used either: {1}", backup, fallback.text);
+        ERunner::Run([&] { Log::w("The backup is kept as {0}", MoveAside(backup).string()); });
+    }
+    Log::w("A new game begins in place of the save {0}", path());
+    PlayerNotice::Show("Your save was damaged, so a new game began");
     ResetAsNew();
 }
 
-bool SaveSlot::ReadData() {
-    m_Data = m_Create();
-    return SerializeHelper::Detail::ReadJsonFile(path(), m_Data.get(), encrypted) &&
-           ERunner::Run(&IDataClass::OnDataLoadFinish, *m_Data);
+SaveSlot::Reading SaveSlot::TryRead(const std::string& file) {
+    std::optional<std::string> text;
+    try {
+        text = ReadFile(file);
+    } catch (const NotAFileError& error) {
+        return {Reading::Outcome::Damaged, error.what()};
+    }
+    if (!text) return {Reading::Outcome::Missing, {}};
+    try {
+        m_Data = m_Create();
+        SerializeHelper::Detail::FromFileText(*text, m_Data.get(), encrypted);
+        m_Data->OnDataLoadFinish();
+        return {Reading::Outcome::Loaded, *std::move(text)};
+    } catch (const std::exception& error) {
+        m_Data.reset();
+        return {Reading::Outcome::Damaged, error.what()};
+    }
 }
 
 void SaveSlot::MoveDamagedFileAside() {
     try {
-        if (MayExist(path())) Log::w("The save could not be used, and is kept as {0}", MoveAside(path()).string());
+        if (MayExist(path())) Log::w("The save {0} is kept as {1}", path(), MoveAside(path()).string());
         m_HasDamagedFile = false;
     } catch (const FileError& error) {
         Log::e("The save could be neither used nor moved aside, so nothing is saved over it: {0}", error.what());
@@ -55,13 +120,41 @@ void SaveSlot::ResetAsNew() {
 }
 
 void SaveSlot::Save(bool force) {
-    if (!m_Data || !(force || m_Data->GetIsDataDirty())) return;
+    if (!m_Data || m_LeftUnread || !(force || m_Data->GetIsDataDirty())) return;
     if (m_HasDamagedFile) MoveDamagedFileAside();
-    if (!m_HasDamagedFile && SerializeHelper::SerializeJson(path(), m_Data.get(), encrypted)) {
+    if (m_HasDamagedFile) return m_Data->SetDataDirty();
+    try {
+        Write();
         m_Data->ResetDataDirty();
-    } else {
+        OnWritten();
+    } catch (const std::exception& error) {
         m_Data->SetDataDirty();
+        OnWriteFailed(error);
     }
+}
+
+void SaveSlot::Write() {
+    const std::string text = SerializeHelper::Detail::ToFileText(m_Data.get(), encrypted);
+    // The backup is in place before the save is replaced, and each of the two is replaced whole, so that at no moment
+    // is there neither a loadable save nor a loadable backup.
+    if (m_LoadedText) {
+        ReplaceFile(backupPath(), *m_LoadedText);
+        m_LoadedText.reset();
+    }
+    ReplaceFile(path(), text);
+}
+
+void SaveSlot::OnWritten() {
+    if (!std::exchange(m_Trouble, std::nullopt)) return;
+    Log::i("The save {0} is written again", path());
+    PlayerNotice::Show("Progress is being saved again");
+}
+
+void SaveSlot::OnWriteFailed(const std::exception& error) {
+    Log::e("The save {0} could not be written, and the game plays on: {1}", path(), error.what());
+    const std::string_view cause = CauseOf(error);
+    if (std::exchange(m_Trouble, cause) == cause) return;
+    PlayerNotice::Show(Format("Progress is not being saved: {0}", cause));
 }
 
 void SaveSlot::setAutoSave(bool on) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,13 +29,26 @@ public:
     static std::string folder();
     [[nodiscard]] std::string PathOf(std::string_view className) const;
     const std::string& path();
+    /// The last save that loaded well, beside the save. It takes the save's place when the save proves damaged.
+    std::string backupPath() { return path() + ".backup"; }
     void setFileNameKey(std::string key) { m_FileNameKey = std::move(key); }
 
     bool encrypted = true;
 
 private:
-    bool ReadData();
+    /// What one file gave.
+    struct Reading {
+        enum class Outcome { Missing, Loaded, Damaged } outcome;
+        /// The file's content when it loaded, and the reason when it is damaged.
+        std::string text;
+    };
+
+    void LoadSaveOrBackup();
+    Reading TryRead(const std::string& file);
     void MoveDamagedFileAside();
+    void Write();
+    void OnWritten();
+    void OnWriteFailed(const std::exception& error);
     void SaveIfDirty() { Save(false); }
     void OnPauseChange(int key, const Args& args);
 
@@ -44,6 +59,12 @@ private:
     std::string m_FileNameKey;
     /// A file that could not be used still lies at the path, and must not be written over.
     bool m_HasDamagedFile = false;
+    /// The file at the path could not be read, and may be whole: nothing is written in this run.
+    bool m_LeftUnread = false;
+    /// The content that loaded well and still lies at the path. The first save keeps it as the backup.
+    std::optional<std::string> m_LoadedText;
+    /// Why the last save failed, as the player was told.
+    std::optional<std::string_view> m_Trouble;
     bool m_AutoSave = false;
     int m_AutoSaveTimer = -1;
 };

@@ -52,9 +52,8 @@ bool Write(std::string_view operation, std::string_view path, bool hasObject, co
 bool ReadJson(const Delegate<std::string()>& fetch, DescribedRef into, bool encry) {
     try {
         const std::string bytes = fetch();
-        const std::string_view text = Utf8::WithoutByteOrderMark(bytes);
-        if (text.empty()) return false;
-        FromJsonText(encry ? Decrypt(text) : std::string(text), into);
+        if (Utf8::WithoutByteOrderMark(bytes).empty()) return false;
+        Detail::FromFileText(bytes, into, encry);
         return true;
     } catch (const std::exception& error) {
         Log::e(error);
@@ -65,11 +64,19 @@ bool ReadJson(const Delegate<std::string()>& fetch, DescribedRef into, bool encr
 
 }  // namespace
 
+std::string Detail::ToFileText(DescribedRef obj, bool encry) {
+    const std::string text = ToJsonText(obj);
+    return encry ? Encrypt(text) : text;
+}
+
+void Detail::FromFileText(std::string_view bytes, DescribedRef into, bool encry) {
+    const std::string_view text = Utf8::WithoutByteOrderMark(bytes);
+    if (text.empty()) throw DataError("The file is empty");
+    FromJsonText(encry ? Decrypt(text) : std::string(text), into);
+}
+
 bool SerializeJson(std::string_view path, DescribedRef obj, bool encry) {
-    return Write("SerializeJson", path, static_cast<bool>(obj), [&] {
-        const std::string text = ToJsonText(obj);
-        return encry ? Encrypt(text) : text;
-    });
+    return Write("SerializeJson", path, static_cast<bool>(obj), [&] { return Detail::ToFileText(obj, encry); });
 }
 
 bool Detail::ReadJsonFile(std::string_view path, DescribedRef into, bool encry) {

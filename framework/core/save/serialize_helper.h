@@ -12,6 +12,10 @@
 namespace Torvik::SerializeHelper {
 
 namespace Detail {
+/// The content of a JSON file, which throws where the functions below log. Empty content counts as damaged.
+std::string ToFileText(DescribedRef obj, bool encry);
+void FromFileText(std::string_view bytes, DescribedRef into, bool encry);
+
 bool ReadJsonFile(std::string_view path, DescribedRef into, bool encry);
 bool ReadJsonStream(std::istream* stream, DescribedRef into, bool encry);
 bool ReadJsonAsset(std::string_view relativePath, DescribedRef into, bool encry);

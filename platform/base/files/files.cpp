@@ -1,6 +1,8 @@
 #include "platform/base/files/files.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +18,22 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path) {
-    const std::string reason = std::generic_category().message(errno);
-    throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), reason));
+    const std::error_code reason(errno, std::generic_category());
+    throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), reason.message()), reason);
+}
+
+[[noreturn]] void RefuseNotAFile(const fs::path& path) {
+    throw NotAFileError(fmt::format("{} is not a regular file", path.string()));
+}
+
+/// The name that FileReplacement gives its temporary file, as mkostemp fills it in.
+bool IsTemporaryName(std::string_view name) {
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr std::size_t kFilled = 6;
+    if (name.size() <= kMark.size() + kFilled) return false;
+    const std::string_view filled = name.substr(name.size() - kFilled);
+    return name.substr(name.size() - kFilled - kMark.size(), kMark.size()) == kMark &&
+           std::ranges::all_of(filled, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 void WriteAll(const FileDescriptor& file, std::string_view content, const fs::path& path) {
@@ -32,10 +48,6 @@ fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : ".";
 }
 
-[[noreturn]] void FailNotAFile(const fs::path& path) {
-    throw NotAFileError(fmt::format("{} is not a regular file", path.string()));
-}
-
 /// Opens a regular file to append to it, or makes it. Neither follows a symbolic link, which could lead anywhere, nor
 /// waits for the reader of a FIFO.
 FileDescriptor OpenToAppend(const fs::path& path) {
@@ -47,9 +59,9 @@ FileDescriptor OpenToAppend(const fs::path& path) {
     }
     if (errno == EEXIST) file = FileDescriptor(open(path.c_str(), flags));
     struct stat about {};
-    if (!file && lstat(path.c_str(), &about) == 0 && !S_ISREG(about.st_mode)) FailNotAFile(path);
+    if (!file && lstat(path.c_str(), &about) == 0 && !S_ISREG(about.st_mode)) RefuseNotAFile(path);
     if (!file || fstat(file.get(), &about) != 0) Fail("write", path);
-    if (!S_ISREG(about.st_mode)) FailNotAFile(path);
+    if (!S_ISREG(about.st_mode)) RefuseNotAFile(path);
     return file;
 }
 
@@ -65,13 +77,15 @@ bool EndsMidLine(const FileDescriptor& file, const fs::path& path) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
+    // Opening a device may already do something. The check after the open covers a file that is swapped in between.
+    struct stat about {};
+    if (stat(path.c_str(), &about) == 0 && !S_ISREG(about.st_mode)) RefuseNotAFile(path);
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (!file) Fail("read", path);
-    struct stat about {};
     if (fstat(file.get(), &about) != 0) Fail("read", path);
-    if (!S_ISREG(about.st_mode)) FailNotAFile(path);
+    if (!S_ISREG(about.st_mode)) RefuseNotAFile(path);
 
     std::string content;
     std::array<char, 16384> piece{};
@@ -122,6 +136,18 @@ fs::path MoveAside(const fs::path& path) {
     }
     if (std::rename(path.c_str(), aside.c_str()) != 0) Fail("move", path);
     return aside;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& folder) {
+    std::error_code stop;
+    for (fs::directory_iterator entry(folder, stop); !stop && entry != fs::directory_iterator();
+         entry.increment(stop)) {
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
+            IsTemporaryName(entry->path().filename().native())) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 FileReplacement::FileReplacement(fs::path target)

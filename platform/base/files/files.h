@@ -17,6 +17,13 @@ namespace Platform {
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    FileError(const std::string& message, std::error_code reason) : std::runtime_error(message), m_Reason(reason) {}
+
+    /// The system's reason, where there is one: a full disk and a folder that cannot be written call for other words.
+    [[nodiscard]] std::error_code reason() const { return m_Reason; }
+
+private:
+    std::error_code m_Reason;
 };
 
 /// Something other than a regular file stands where a file should: a folder, a FIFO, a device. It was not read, since
@@ -26,8 +33,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The whole file; nothing if there is none. Throws NotAFileError for something that is no regular file, and FileError
-/// for a file that is there and cannot be read just now (no right to it, too many open files, no memory).
+/// The whole file; nothing if there is none. Throws NotAFileError for something that is no regular file, which it does
+/// not open, and FileError for a file that is there and cannot be read just now (no right to it, too many open files,
+/// no memory).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Whatever happens, the file holds either its old content or all of the new. Makes the folder if it is missing.
@@ -51,6 +59,10 @@ void MakeFolders(const std::filesystem::path& folder, std::error_code& error);
 /// Renames a file to "<name>.damaged", or "<name>.damaged.2" and so on if that is taken, and gives the new path.
 /// Throws FileError.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+/// Removes the temporary files of replacements that a kill cut short, "<name>.tmp-XXXXXX", from the folder (not from
+/// its subfolders). Only for a folder that no other program writes into at the same time. Throws nothing.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 /// ReplaceFile for content that arrives in pieces: it goes to a temporary file beside the target, which is removed
 /// unless Commit succeeds. The new file has kFileMode. Everything throws FileError.

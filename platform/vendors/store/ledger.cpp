@@ -8,6 +8,7 @@
 #include "platform/base/diagnostics/log_sink.h"
 #include "platform/base/files/files.h"
 #include "platform/base/values/json_fields.h"
+#include "platform/engine/application.h"
 #include "platform/host/host.h"
 
 namespace Platform::Store {
@@ -28,11 +29,22 @@ std::string NewTransactionID() {
 Ledger::Ledger() {
     try {
         if (const auto text = ReadFile(LedgerFile())) FromJsonText(*text, m_Payments);
-    } catch (const DataError&) {
-        m_Payments.clear();
-        LogSink::Write(LogType::Warning,
-                       "The store's payments are damaged, and kept as " + MoveAside(LedgerFile()).string());
+    } catch (const FileError& error) {
+        // Payments written now would take the place of those that the file may well hold.
+        m_LeftUnread = true;
+        Application::Fail(error.what() + std::string(" (the store's payments are left as they are)"));
+    } catch (const DataError& error) {
+        SetAside(error);
+    } catch (const NotAFileError& error) {
+        SetAside(error);
     }
+}
+
+void Ledger::SetAside(const std::exception& damage) {
+    m_Payments.clear();
+    const std::filesystem::path file = LedgerFile();
+    LogSink::Write(LogType::Warning, fmt::format("The store's payments {} are damaged ({}), and kept as {}",
+                                                 file.string(), damage.what(), MoveAside(file).string()));
 }
 
 Payment Ledger::Pay(const std::string& storeSpecificId) {
@@ -52,6 +64,7 @@ bool Ledger::Complete(std::string_view transactionID) {
 }
 
 void Ledger::Replace(std::vector<Payment> payments) {
+    if (m_LeftUnread) throw FileError(LedgerFile().string() + " could not be read, so it is not written over");
     ReplaceFile(LedgerFile(), ToJsonText(payments));
     m_Payments = std::move(payments);
 }

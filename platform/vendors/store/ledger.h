@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ struct Payment {
 /// FileError and does not happen.
 class Ledger {
 public:
-    /// A damaged file is kept aside.
+    /// A damaged file is kept aside. A file that cannot be read just now fails the run, and is never written over.
     Ledger();
 
     /// Oldest first.
@@ -32,9 +33,11 @@ public:
     bool Complete(std::string_view transactionID);
 
 private:
+    void SetAside(const std::exception& damage);
     void Replace(std::vector<Payment> payments);
 
     std::vector<Payment> m_Payments;
+    bool m_LeftUnread = false;
 };
 
 }  // namespace Platform::Store

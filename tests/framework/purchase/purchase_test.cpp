@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "framework/core/event/event_system.h"
 #include "framework/purchase/purchase_adapter.h"
 #include "framework/purchase/purchase_mgr.h"
@@ -7,9 +9,11 @@
 #include "platform/base/files/files.h"
 #include "platform/base/text/format.h"
 #include "platform/base/text/text.h"
+#include "platform/engine/application.h"
 #include "platform/host/journal.h"
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
+#include "tests/support/file_rights.h"
 #include "tests/support/fixtures/engine_test.h"
 #include "tests/support/probes/analytics_probe.h"
 #include "tests/support/service_journal.h"
@@ -222,6 +226,39 @@ TEST_F(PurchaseMgrTest, TheGuardRunsOnScaledTimeAndALateResultKeepsItsOwnGoods) 
     EXPECT_TRUE(Starts("NoAds"));
     RunSeconds(45);
     EXPECT_THAT(m_Granted, ElementsAre("GemCart", "GemPouch"));
+}
+
+TEST_F(PurchaseMgrTest, PaymentsThatCannotBeReadNowEndTheRunAndAreNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    OpenShop();
+    Script(R"({"calls": {"ProcessPurchase": {"outcome": "never"}}})");
+    Buy("GemCart");
+    const fs::path ledger = dataFolder() / "store.json";
+    const std::string pending = ReadFile(ledger).value();
+
+    Restart();
+    fs::permissions(ledger, fs::perms::owner_write);
+    std::optional<std::string> failure;
+    {
+        const Testing::FileModesHold modes;
+        OpenShop();
+        Buy("GemPouch");
+        failure = Application::S().failure;
+    }
+    QuitEngine();
+    fs::permissions(ledger, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_THAT(failure, testing::Optional(testing::HasSubstr(ledger.string() + ": Permission denied")));
+    EXPECT_THAT(m_Granted, IsEmpty());
+    EXPECT_EQ(ReadFile(ledger), pending);
+
+    // Something that is no file is set aside like a damaged one.
+    fs::remove(ledger);
+    ASSERT_EQ(mkfifo(ledger.c_str(), 0600), 0);
+    Reopen();
+    Buy("GemPouch");
+    EXPECT_THAT(m_Granted, ElementsAre("GemPouch"));
+    EXPECT_EQ(fs::status(ledger.string() + ".damaged").type(), fs::file_type::fifo);
+    EXPECT_FALSE(Application::S().failure);
 }
 
 TEST_F(PurchaseMgrTest, RestoringGrantsWhatThisInstallationHasNotHad) {

@@ -1,17 +1,22 @@
 #include <climits>
 #include <csignal>
+#include <map>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "framework/core/log/log.h"
 #include "framework/core/save/data_class_handler.h"
 #include "framework/core/save/item_pair.h"
+#include "framework/core/save/player_notice.h"
 #include "framework/core/save/serialize_helper.h"
 #include "framework/i18n/abstract_application_mgr.h"
 #include "platform/base/files/files.h"
 #include "platform/base/text/string_hash.h"
 #include "platform/base/time/clock.h"
+#include "platform/engine/application.h"
 #include "tests/support/child_process.h"
+#include "tests/support/file_rights.h"
 #include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
@@ -55,10 +60,27 @@ struct SaveTest : Testing::EngineTest {
                                     "593239574347565944484a485932533d", "-iv", "4247465544475659424e425044484d3d"});
     }
 
-    void PutSave(std::string_view json) {
+    void PutSave(std::string_view json, const std::string& suffix = {}) {
         ReplaceFile(dataFolder() / "plain", json);
-        ReplaceFile(file(), Openssl("-e", dataFolder() / "plain"));
+        ReplaceFile(file(suffix), Openssl("-e", dataFolder() / "plain"));
     }
+
+    /// From now to the next restart, what the player is told lands in m_Notices.
+    void ListenToNotices() {
+        m_Notices.clear();
+        PlayerNotice::S().show = [this](std::string_view text) { m_Notices.emplace_back(text); };
+    }
+
+    /// The save's folder and what it holds, by name.
+    [[nodiscard]] std::map<std::string, std::string> Folder() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(file().parent_path())) {
+            files[entry.path().filename()] = ReadFile(entry.path()).value();
+        }
+        return files;
+    }
+
+    std::vector<std::string> m_Notices;
 };
 
 TEST_F(SaveTest, OpensslReadsWhatWeWriteAndWeReadWhatItWrites) {
@@ -118,6 +140,135 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
     Handler::Save(false);
     EXPECT_EQ(ReadFile(file(key + ".damaged")), "precious");
     EXPECT_FALSE(Handler::data()->GetIsDataDirty());
+}
+
+TEST_F(SaveTest, TheSaveThatLoadedIsKeptAsTheBackupAndStandsInForADamagedSave) {
+    PutSave(R"({"coins":5})");
+    const std::string five = ReadFile(file()).value();
+    Handler::Load();
+    Handler::data()->coins = 6;
+    Handler::Save(true);
+    EXPECT_EQ(ReadFile(file(".backup")), five);
+    // One generation: the one that loaded, however often this run saves.
+    Handler::data()->coins = 7;
+    Handler::Save(true);
+    EXPECT_EQ(ReadFile(file(".backup")), five);
+    EXPECT_EQ(Openssl("-d", file()), R"({"coins":7,"items":{"a":[]}})");
+
+    Restart();
+    ListenToNotices();
+    ReplaceFile(file(), "damaged");
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->coins, 5);
+    EXPECT_TRUE(m_Log.Has("The backup " + Handler::dataFilePath() + ".backup was loaded"));
+    EXPECT_THAT(m_Notices, testing::ElementsAre("Your save was damaged, so its backup was loaded"));
+    Handler::Save(false);
+    EXPECT_EQ(Folder(), (std::map<std::string, std::string>{
+                            {"1099313834", ReadFile(file()).value()},
+                            {"1099313834.backup", five},
+                            {"1099313834.damaged", "damaged"},
+                        }));
+
+    // Neither can be used: both are kept aside, and never over what an earlier start set aside.
+    Restart();
+    ListenToNotices();
+    ReplaceFile(file(), "damaged again");
+    PutSave(R"({"coins":-1})", ".backup");
+    const std::string refused = ReadFile(file(".backup")).value();
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->coins, 20);
+    EXPECT_THAT(m_Notices, testing::ElementsAre("Your save was damaged, so a new game began"));
+    EXPECT_TRUE(m_Log.Has("A new game begins in place of the save " + Handler::dataFilePath()));
+    Handler::Save(false);
+    EXPECT_EQ(ReadFile(file(".damaged")), "damaged");
+    EXPECT_EQ(ReadFile(file(".damaged.2")), "damaged again");
+    EXPECT_EQ(ReadFile(file(".backup.damaged")), refused);
+    EXPECT_FALSE(fs::exists(file(".backup"))) << "a new game is no backup";
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeReadNowIsLeftAsItIsAndEndsTheRun) {
+    // The save, or the backup of a damaged save, is there but cannot be read by this thread.
+    for (const std::string unreadable : {"", ".backup"}) {
+        Restart();
+        ReplaceFile(file(), "damaged");
+        PutSave(R"({"coins":5})", unreadable);
+        fs::permissions(file(unreadable), fs::perms::owner_write);
+        const auto before = Folder();
+        {
+            const Testing::FileModesHold modes;
+            Handler::Load();
+            Handler::Save(true);
+            RunFrames();
+        }
+        const std::optional<std::string> failure = Application::S().failure;
+        const std::string path = Handler::dataFilePath() + unreadable;
+        QuitEngine();
+        EXPECT_EQ(Folder(), before) << unreadable;
+        ASSERT_TRUE(failure) << unreadable;
+        EXPECT_THAT(*failure, testing::HasSubstr(path + ": Permission denied"));
+        EXPECT_FALSE(m_Log.Has("could not be used")) << unreadable;
+        fs::permissions(file(unreadable), fs::perms::owner_read, fs::perm_options::add);
+    }
+}
+
+TEST_F(SaveTest, SomethingThatIsNoFileInPlaceOfTheSaveIsNotOpenedButMovedAside) {
+    fs::create_directories(file().parent_path());
+    ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->coins, 20);
+    EXPECT_EQ(fs::status(file(".damaged")).type(), fs::file_type::fifo);
+    EXPECT_TRUE(m_Log.Has(Handler::dataFilePath() + " is not a regular file"));
+    Handler::Save(false);
+    EXPECT_TRUE(ReadFile(file()));
+}
+
+TEST_F(SaveTest, LeftoverTemporariesOfThisFolderAreRemovedAtTheNextLoad) {
+    const std::vector<std::string> leftovers{"1099313834.tmp-AbC123", "1099313834.backup.tmp-x1Y2z3"};
+    const std::vector<std::string> others{"notes.tmp-1", "1099313834.tmp-AbC12", "1099313834.damaged"};
+    for (const std::string& name : leftovers) ReplaceFile(file().parent_path() / name, "cut short");
+    for (const std::string& name : others) ReplaceFile(file().parent_path() / name, "kept");
+    Handler::Load();
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(file().parent_path() / name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(file().parent_path() / name)) << name;
+}
+
+TEST_F(SaveTest, ThePlayerIsToldOnceOfEachCauseOfFailedSavesAndOnceWhenSavingWorksAgain) {
+    ListenToNotices();
+    Handler::Load();
+    Handler::Save(true);
+    // Each obstacle lets two saves fail.
+    const Action fullDisk = [&] {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{8, usual.rlim_max};
+        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        Handler::Save(true);
+        Handler::Save(true);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    };
+    const Action readOnlyFolder = [&] {
+        fs::permissions(file().parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+        {
+            const Testing::FileModesHold modes;
+            Handler::Save(true);
+            Handler::Save(true);
+        }
+        fs::permissions(file().parent_path(), fs::perms::owner_write, fs::perm_options::add);
+    };
+    fullDisk();
+    readOnlyFolder();
+    Handler::Save(true);
+    Handler::Save(true);
+    fullDisk();
+    Handler::Save(true);
+    EXPECT_THAT(m_Notices,
+                testing::ElementsAre("Progress is not being saved: the disk is full",
+                                     "Progress is not being saved: the save folder cannot be written",
+                                     "Progress is being saved again", "Progress is not being saved: the disk is full",
+                                     "Progress is being saved again"));
+    EXPECT_EQ(m_Log.Count("The save " + Handler::dataFilePath() + " could not be written"), 6);
 }
 
 TEST_F(SaveTest, AFullDiskKeepsTheOldSaveAndTheNextSavePointTriesAgain) {

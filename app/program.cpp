@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/command_line.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/assets/resources.h"
@@ -36,6 +37,7 @@ void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize, std::s
 }  // namespace
 
 int Main(int argc, char** argv, EngineSetup setup, std::string_view firstScene) {
+    LogSink::GuardStandardStreams();
     CatchQuitSignals();
     try {
         if (const std::optional<Options> options = ReadCommandLine(argc, argv)) {
@@ -44,7 +46,8 @@ int Main(int argc, char** argv, EngineSetup setup, std::string_view firstScene) 
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "oreloop: {}\n", error.what());
+        // Not fmt::print, which throws when nobody reads.
+        std::fputs(fmt::format("oreloop: {}\n", error.what()).c_str(), stderr);
         return EXIT_FAILURE;
     }
 }

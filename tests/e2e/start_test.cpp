@@ -76,6 +76,13 @@ TEST_F(StartTest, RefusesBadOptions) {
     ExpectRefusal({m_Game, "--data-dir", ""}, "--data-dir needs");
 }
 
+TEST_F(StartTest, RefusesWithAFailureWhenNobodyReadsWhy) {
+    ChildProcess::Options options = kNoDisplay;
+    options.errors = ChildProcess::ErrorStream::PipeWithoutReader;
+    ChildProcess program({m_Game, "--fullscreen"}, Isolated(std::move(options), m_Folder.path()));
+    EXPECT_EQ(program.Wait(), 1);
+}
+
 TEST_F(StartTest, RefusesADataFolderThatCannotBeWritten) {
     std::ofstream(m_Folder.path() / "file") << "in the way";
     ExpectRefusal({m_Game, "--data-dir", m_Folder.path() / "file/data"}, "cannot be written");

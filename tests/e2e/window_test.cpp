@@ -132,6 +132,13 @@ TEST_F(WindowTest, RestsWhileMinimisedAndClosesInOrder) {
     EXPECT_EQ(program.process().Wait(), 0);
 }
 
+TEST_F(WindowTest, PlaysOnAfterAHangUpWhenStartedToIgnoreIt) {
+    m_Program.emplace(m_Desktop, std::vector<std::string>{"nohup", BuiltProgram("probe")});
+    ASSERT_TRUE(m_Program->WaitForPicture([](const Screenshot& shot) { return shot.Shows(kButton, 270, 864); }));
+    m_Program->process().SendSignal(SIGHUP);
+    EXPECT_FALSE(m_Program->process().Wait(2));
+}
+
 TEST_F(WindowTest, AnInterruptEndsItEvenWhileMinimised) {
     m_Desktop.StartWindowManager();
     Start().Minimise();

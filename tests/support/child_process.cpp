@@ -1,5 +1,6 @@
 #include "tests/support/child_process.h"
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <system_error>
@@ -50,6 +51,14 @@ FileDescriptor Create(const std::filesystem::path& file) {
     return FileDescriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
 }
 
+/// The writing end of a pipe that nobody reads: every write fails with EPIPE, after a SIGPIPE.
+FileDescriptor PipeWithoutReader() {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    close(ends[0]);
+    return FileDescriptor(ends[1]);
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> command, const Options& options) {
@@ -59,6 +68,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const Options& opti
     const std::vector<char*> variables = NullTerminated(environment);
     const FileDescriptor outputFile = Create(m_Folder.path() / "output");
     const FileDescriptor errorFile = Create(m_Folder.path() / "errors");
+    const FileDescriptor deadPipe =
+        options.errors == ErrorStream::PipeWithoutReader ? PipeWithoutReader() : FileDescriptor();
 
     m_Id = fork();
     if (m_Id < 0) throw std::system_error(errno, std::generic_category(), "fork");
@@ -66,12 +77,18 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const Options& opti
 
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(outputFile.get(), STDOUT_FILENO);
-    dup2(errorFile.get(), STDERR_FILENO);
+    if (options.errors == ErrorStream::Closed) {
+        close(STDERR_FILENO);
+    } else {
+        dup2((deadPipe ? deadPipe : errorFile).get(), STDERR_FILENO);
+    }
     if (options.workingFolder.empty() || chdir(options.workingFolder.c_str()) == 0) {
         execvpe(arguments.front(), arguments.data(), variables.data());
     }
     _exit(127);
 }
+
+ChildProcess::ChildProcess(std::vector<std::string> command) : ChildProcess(std::move(command), Options()) {}
 
 std::string ChildProcess::output() const {
     return Platform::ReadFile(m_Folder.path() / "output").value();

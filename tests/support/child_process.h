@@ -15,14 +15,19 @@ namespace Testing {
 /// A program that runs beside the test. It is ended with this object, or with the thread that started it.
 class ChildProcess {
 public:
+    /// Where standard error goes: to errors(), into a pipe whose reader has gone, or nowhere, closed.
+    enum class ErrorStream { Kept, PipeWithoutReader, Closed };
+
     struct Options {
         /// Laid over the test's own environment; no value removes the variable.
         std::map<std::string, std::optional<std::string>> environment;
         std::filesystem::path workingFolder;
+        ErrorStream errors = ErrorStream::Kept;
     };
 
     /// The program is looked for in PATH; if it cannot be started, its status is 127.
-    explicit ChildProcess(std::vector<std::string> command, const Options& options = {});
+    ChildProcess(std::vector<std::string> command, const Options& options);
+    explicit ChildProcess(std::vector<std::string> command);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess() { Stop(); }

@@ -1,10 +1,14 @@
 #include "platform/base/diagnostics/log_sink.h"
 
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/base/core/signals.h"
 
@@ -48,6 +52,15 @@ void RemoveListener(const Listener& listener) {
 void SetEcho(bool echo) {
     const std::lock_guard lock(TheSink().mutex);
     TheSink().echo = echo;
+}
+
+void GuardStandardStreams() {
+    // A handler rather than SIG_IGN, which the programs that this one starts would inherit.
+    std::signal(SIGPIPE, [](int) {});
+    for (const int number : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        // The lowest free number, which is this one.
+        if (fcntl(number, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
+    }
 }
 
 }  // namespace Platform::LogSink

@@ -20,6 +20,10 @@ void AddListener(Listener listener);
 void RemoveListener(const Listener& listener);
 /// Tests switch standard error off and listen instead.
 void SetEcho(bool echo);
+/// For the program's start: from now on a write to a pipe whose reader has gone fails, rather than ending the
+/// process, and a standard stream that was closed is open on /dev/null, so that no file opened later takes its number
+/// and the log.
+void GuardStandardStreams();
 
 }  // namespace LogSink
 

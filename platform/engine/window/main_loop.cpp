@@ -29,7 +29,11 @@ double FrameRate(const Window& window) {
 }  // namespace
 
 void CatchQuitSignals() {
-    for (const int number : {SIGTERM, SIGINT}) std::signal(number, [](int) { quitSignalled = true; });
+    const auto quit = [](int) { quitSignalled = true; };
+    for (const int number : {SIGTERM, SIGINT}) std::signal(number, quit);
+    // What closing the terminal sends; but a program started to ignore it, as nohup does, plays on.
+    struct sigaction hangUp {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) std::signal(SIGHUP, quit);
 }
 
 void RunMainLoop(Window& window) {

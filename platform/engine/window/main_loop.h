@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-/// From now on SIGTERM and SIGINT end the main loop in order, even one that has yet to begin.
+/// From now on SIGTERM, SIGINT and SIGHUP end the main loop in order, even one that has yet to begin. SIGHUP stays
+/// ignored if the program was started so.
 void CatchQuitSignals();
 
 /// Runs frames at the Application's rate, and none while the window is minimised, until something asks for the end.

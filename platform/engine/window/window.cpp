@@ -12,6 +12,7 @@
 #include "platform/engine/render/gl/gl_device.h"
 #include "platform/engine/render/rendering.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/window/display_link.h"
 #include "platform/engine/window/window_size.h"
 #include "platform/host/host.h"
 #include "platform/host/url_opener.h"
@@ -42,7 +43,15 @@ struct Video {
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
-    ~Video() { SDL_Quit(); }
+    ~Video() {
+        if (!m_Abandoned) SDL_Quit();
+    }
+
+    /// For a display that has gone: SDL would close its connections to it, and Xlib end the process on one of them.
+    void Abandon() { m_Abandoned = true; }
+
+private:
+    bool m_Abandoned = false;
 };
 
 struct GlWindow {
@@ -102,16 +111,25 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 class Window::Desktop {
 public:
     Desktop(Engine& engine, std::optional<glm::ivec2> size)
-        : m_Engine(engine), m_Gl(OpenGlWindow(size ? *size : SizeForDisplay())) {
+        : m_Engine(engine), m_Gl(OpenGlWindow(size ? *size : SizeForDisplay())), m_Link(window()) {
         SDL_SetWindowMinimumSize(window(), kSmallestWindowSide, kSmallestWindowSide);
         FitPicture();
         Rendering::S().setDevice(&m_Device);
         UrlOpener::SetBrowser(&OpenInBrowser);
     }
-    ~Desktop() { Rendering::S().setDevice(nullptr); }
+    ~Desktop() {
+        Rendering::S().setDevice(nullptr);
+        if (!m_Link.lost()) return;
+        // Nothing may talk to a server that has gone, so the window, its context and SDL are left to the process's
+        // end. The context stays current for the drawing device to let go of what it holds.
+        static_cast<void>(m_Gl.context.release());
+        static_cast<void>(m_Gl.window.release());
+        m_Video.Abandon();
+    }
 
     [[nodiscard]] SDL_Window* window() const { return m_Gl.window.get(); }
     [[nodiscard]] bool isMinimised() const { return m_Minimised; }
+    [[nodiscard]] bool displayLost() const { return m_Link.lost(); }
 
     void Handle(const SDL_Event& event) {
         switch (event.type) {
@@ -194,6 +212,7 @@ private:
     Engine& m_Engine;
     Video m_Video;
     GlWindow m_Gl;
+    DisplayLink m_Link;
     Gl::Device m_Device;
     glm::ivec2 m_PictureCorner{0};
     Vector2 m_PixelsPerPoint{1};
@@ -224,7 +243,10 @@ void Window::SetIcon(const Texture& icon) {
 }
 
 void Window::PollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) m_Desktop->Handle(event);
+    // The display may also have gone in the last frame's swap, or while waiting.
+    for (SDL_Event event; !m_Desktop->displayLost() && SDL_PollEvent(&event) != 0;) m_Desktop->Handle(event);
+    // Ends the game as closing the window does, without another word to the display.
+    if (m_Desktop->displayLost()) return Application::Quit();
     m_Desktop->ApplySettings();
 }
 

@@ -14,6 +14,8 @@ public:
 
     /// Without one, windows cannot be minimised and never get the focus.
     void StartWindowManager();
+    /// Ends the X server, as the end of a desktop session does: its programs lose their connection.
+    void EndServer() { m_Server.Stop(); }
 
     /// What a program needs to appear here.
     [[nodiscard]] ChildProcess::Options options() const { return {.environment = {{"DISPLAY", m_Display}}}; }

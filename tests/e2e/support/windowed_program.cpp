@@ -8,6 +8,11 @@
 namespace Testing {
 namespace {
 
+ChildProcess::Options ErrorsTo(ChildProcess::Options options, ChildProcess::ErrorStream errors) {
+    options.errors = errors;
+    return options;
+}
+
 int NumberAfter(const std::string& text, std::string_view label) {
     return std::stoi(text.substr(text.find(label)).substr(label.size()));
 }
@@ -29,8 +34,10 @@ ChildProcess::Options Isolated(ChildProcess::Options options, const std::filesys
     return options;
 }
 
-WindowedProgram::WindowedProgram(const VirtualDesktop& desktop, std::vector<std::string> command)
-    : m_Desktop(desktop), m_Process(std::move(command), Isolated(desktop.options(), m_DataHome.path())) {
+WindowedProgram::WindowedProgram(const VirtualDesktop& desktop, std::vector<std::string> command,
+                                 ChildProcess::ErrorStream errors)
+    : m_Desktop(desktop),
+      m_Process(std::move(command), Isolated(ErrorsTo(desktop.options(), errors), m_DataHome.path())) {
     const auto isSettled = [this] {
         ChildProcess search({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_Process.id())},
                             m_Desktop.options());

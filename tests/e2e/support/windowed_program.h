@@ -16,7 +16,8 @@ class WindowedProgram {
 public:
     /// Waits for the window, and throws with the log if none comes. The data folder is a new one unless `command` names
     /// another.
-    WindowedProgram(const VirtualDesktop& desktop, std::vector<std::string> command);
+    WindowedProgram(const VirtualDesktop& desktop, std::vector<std::string> command,
+                    ChildProcess::ErrorStream errors = ChildProcess::ErrorStream::Kept);
 
     void Click(int x, int y) const;
     /// By its X name, such as "Escape".

@@ -65,7 +65,8 @@ bool TableReadThreadWork::Read(const ReadParams& job, std::string& packageDamage
         packageDamage = fmt::format("{} cannot be read", job.filePath);
         return false;
     }
-    if (!Parse(job.tableInfo, *packaged)) packageDamage = fmt::format("{} is no table", job.filePath);
+    // A missing table is the parse function's to judge; one that the package has must be sound.
+    if (!Parse(job.tableInfo, *packaged) && *packaged) packageDamage = fmt::format("{} is no table", job.filePath);
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
     /// A table whose file was there but could not be read is never counted.
     [[nodiscard]] int finishedCount() const { return m_FinishedCount; }
     [[nodiscard]] int readMaxCount() const { return static_cast<int>(m_Jobs.size()); }
-    /// Once it is done: the first packaged table that could not be read or parsed, and why; empty if there was none.
+    /// Once it is done: the first table of the package that could not be read or parsed; empty if there was none.
     /// The package was built with such a table, so nothing can stand in for it.
     [[nodiscard]] const std::string& packageDamage() const { return m_PackageDamage; }
 

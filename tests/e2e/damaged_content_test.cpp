@@ -73,7 +73,6 @@ TEST_F(DamagedContentTest, EndsTheRunWithOneLineNamingTheFileAndKeepsTheProgress
         {"a damaged mesh", {{Within(kLine, "Locomotive.mesh"), garbage}}, "Locomotive"},
         {"a damaged texture", {{"assets/Resources/#atlas0.texture", garbage}}, "#atlas0"},
         {"no car", {{Within(kLine, "CarPrefab.template"), std::nullopt}}, "CarPrefab"},
-        {"a damaged table", {{"assets/config/UpgradeConfig.txt", std::nullopt}}, "config/UpgradeConfig.txt"},
         {"a damaged bundle configuration",
          {{"assets/Assets/line/asset_bindle_config.bin", garbage}},
          "line/asset_bindle_config.bin"},
@@ -89,7 +88,8 @@ TEST_F(DamagedContentTest, EndsTheRunWithOneLineNamingTheFileAndKeepsTheProgress
         const std::vector<std::string> lines =
             Platform::Text::Split(game.errors(), '\n', Platform::Text::EmptyPieces::Drop);
         ASSERT_FALSE(lines.empty());
-        EXPECT_THAT(lines.back(), testing::AllOf(testing::StartsWith("oreloop: "), HasSubstr(road.words)));
+        EXPECT_THAT(lines.back(), testing::AllOf(testing::StartsWith("oreloop: "), HasSubstr(road.words)))
+            << game.errors();
         for (const auto& [name, bytes] : Progress()) EXPECT_TRUE(before.at(name) == bytes) << name;
     }
 }

@@ -143,7 +143,7 @@ std::optional<SerializeData> SerializeData::FromFile(const std::string& path) {
     try {
         return Read(path);
     } catch (const std::exception& error) {
-        Log::e("Failed Load AssetDataTable:{0}", error.what());
+        Log::e("Failed Deserialize AssetDataTable:{0}", error.what());
         return std::nullopt;
     }
 }

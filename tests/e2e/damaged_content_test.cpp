@@ -30,7 +30,8 @@ std::string Within(std::string_view bundle, std::string_view entry) {
 class DamagedContentTest : public testing::Test {
 protected:
     void SetUp() override {
-        fs::copy_file(BuiltProgram("oreloop"), m_Game);
+        // A link, since the program finds its package beside the name that it was started by.
+        fs::create_hard_link(BuiltProgram("oreloop"), m_Game);
         fs::copy_file(BuiltProgram("oreloop.obb"), m_Package);
         // No network, so that no bookkeeping of the services changes the preferences at each start.
         Platform::ReplaceFile(m_Data / "services.json", R"({"host": {"reachable": false}})");
@@ -90,7 +91,7 @@ TEST_F(DamagedContentTest, EndsTheRunWithOneLineNamingTheFileAndKeepsTheProgress
         ASSERT_FALSE(lines.empty());
         EXPECT_THAT(lines.back(), testing::AllOf(testing::StartsWith("oreloop: "), HasSubstr(road.words)))
             << game.errors();
-        for (const auto& [name, bytes] : Progress()) EXPECT_TRUE(before.at(name) == bytes) << name;
+        EXPECT_TRUE(Progress() == before) << "the files of the data folder changed";
     }
 }
 

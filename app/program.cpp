@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/command_line.h"
+#include "framework/core/config/save_config.h"
 #include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/asset_library.h"
@@ -23,14 +24,29 @@ using namespace Platform;
 
 constexpr std::string_view kIcon = "AppIcon";
 
+/// Fails the run, so that nothing is written, if `work` finds the package damaged.
+template <class Work>
+bool FailsForDamage(Work work) {
+    try {
+        work();
+        return false;
+    } catch (const DataError& error) {
+        Application::Fail(DamagedPackage(error.what()));
+        return true;
+    }
+}
+
 void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize, std::string_view firstScene) {
     Engine engine(setup);
-    Window window(engine, windowSize);
-    // After the window, so that a missing display is the only complaint.
-    Audio::S().SetDevice(OpenSystemAudioDevice());
-    if (const auto icon = Resources::Load<Texture>(kIcon)) window.SetIcon(*icon);
-    if (AssetLibrary::S().builtInScenes().Find(firstScene)) SceneLoader::Load(firstScene);
-    RunMainLoop(window);
+    // What the engine cannot know of the package: whether the framework can make the save's key from it.
+    if (!FailsForDamage(&Torvik::SaveConfig::CheckPackaged)) {
+        Window window(engine, windowSize);
+        // After the window, so that a missing display is the only complaint.
+        Audio::S().SetDevice(OpenSystemAudioDevice());
+        if (const auto icon = Resources::Load<Texture>(kIcon)) window.SetIcon(*icon);
+        // Without its first scene the window would stay empty.
+        if (!FailsForDamage([&] { SceneLoader::Load(firstScene); })) RunMainLoop(window);
+    }
     if (const std::optional<std::string>& failure = Application::S().failure) throw std::runtime_error(*failure);
 }
 

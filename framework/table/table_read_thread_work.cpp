@@ -1,5 +1,7 @@
 #include "framework/table/table_read_thread_work.h"
 
+#include <fmt/format.h>
+
 #include "framework/core/files/file_mgr.h"
 #include "framework/core/log/log.h"
 
@@ -20,7 +22,8 @@ void TableReadThreadWork::Start() {
 }
 
 bool TableReadThreadWork::ReadSync(const DTableOnParse& onParse, std::string_view fileName) {
-    return Read(CreateReadParams(onParse, fileName));
+    std::string packageDamage;
+    return Read(CreateReadParams(onParse, fileName), packageDamage);
 }
 
 namespace {
@@ -49,7 +52,7 @@ bool Parse(const TDTableMetaData& table, const FileMgr::Bytes& bytes) {
 
 }  // namespace
 
-bool TableReadThreadWork::Read(const ReadParams& job) {
+bool TableReadThreadWork::Read(const ReadParams& job, std::string& packageDamage) {
     const std::optional<FileMgr::Bytes> downloaded = Fetch(&FileMgr::ReadSyncExtenal, job.filePath);
     if (!downloaded) return false;
     if (*downloaded) {
@@ -58,15 +61,21 @@ bool TableReadThreadWork::Read(const ReadParams& job) {
         Log::w("The downloaded table {0} is damaged, so the packaged one is used", job.tableInfo.tableName);
     }
     const std::optional<FileMgr::Bytes> packaged = Fetch(&FileMgr::ReadSyncInternal, job.filePath);
-    if (!packaged) return false;
-    Parse(job.tableInfo, *packaged);
+    if (!packaged) {
+        packageDamage = fmt::format("{} cannot be read", job.filePath);
+        return false;
+    }
+    // A missing table is the parse function's to judge; one that the package has must be sound.
+    if (!Parse(job.tableInfo, *packaged) && *packaged) packageDamage = fmt::format("{} is no table", job.filePath);
     return true;
 }
 
 void TableReadThreadWork::Run(const std::stop_token& stop) {
     for (const ReadParams& job : m_Jobs) {
         if (stop.stop_requested()) break;
-        if (Read(job)) ++m_FinishedCount;
+        std::string packageDamage;
+        if (Read(job, packageDamage)) ++m_FinishedCount;
+        if (m_PackageDamage.empty()) m_PackageDamage = std::move(packageDamage);
     }
     m_IsDone = true;
     m_IsDone.notify_all();

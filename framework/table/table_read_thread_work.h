@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "framework/table/table_meta_data.h"
@@ -31,15 +32,21 @@ public:
     /// A table whose file was there but could not be read is never counted.
     [[nodiscard]] int finishedCount() const { return m_FinishedCount; }
     [[nodiscard]] int readMaxCount() const { return static_cast<int>(m_Jobs.size()); }
+    /// Once it is done: the first table of the package that could not be read or parsed; empty if there was none.
+    /// The package was built with such a table, so nothing can stand in for it.
+    [[nodiscard]] const std::string& packageDamage() const { return m_PackageDamage; }
 
     /// One job, on the calling thread. False when the file was there but could not be read.
     static bool ReadSync(const DTableOnParse& onParse, std::string_view fileName);
 
 private:
-    static bool Read(const ReadParams& job);
+    /// Sets `packageDamage` if the packaged table is used and fails.
+    static bool Read(const ReadParams& job, std::string& packageDamage);
     void Run(const std::stop_token& stop);
 
     std::vector<ReadParams> m_Jobs;
+    /// Written by the thread before it is done.
+    std::string m_PackageDamage;
     std::atomic<int> m_FinishedCount = 0;
     std::atomic<bool> m_IsDone = false;
     /// Last, so that it is joined before the rest goes.

@@ -8,11 +8,13 @@
 #include "framework/table/td_const.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/effects/effect_control.h"
+#include "game/event_id.h"
 #include "game/scenes/scene_logic_mgr.h"
 #include "game/tables/const_type.h"
 #include "game/tips/test_guide_mgr.h"
 #include "game/ui_id.h"
 #include "platform/base/text/format.h"
+#include "platform/engine/application.h"
 #include "platform/engine/input/input.h"
 #include "platform/host/host.h"
 
@@ -36,13 +38,21 @@ void GameplayMgr::StartGameplay() {
     events.Register(EngineEventID::OnApplicationPauseChange, {this, &GameplayMgr::OnGamePauseChange});
     events.Register(EngineEventID::OnApplicationFocusChange, {this, &GameplayMgr::OnGameFocusChange});
     events.Register(EngineEventID::OnApplicationQuit, {this, &GameplayMgr::OnGameQuit});
+    events.Register(EventID::OnSceneLoaded, {this, &GameplayMgr::OnSceneLoaded});
 
-    CheckTimeReward(false);
     InitAudio();
     InitGamePool();
     TestGuideMgr::S().Init();
     SceneLogicMgr::S().Init();
     ResetCommomAnalysisData();
+}
+
+void GameplayMgr::OnSceneLoaded() {
+    // The play-time record, which saves at once, starts in the mine: a run that fails on the way there, for damaged
+    // content, must leave the save as it was.
+    if (SceneLogicMgr::S().CurSceneEnum() != SceneEnum::Home || Application::S().failure) return;
+    EventSystem::S().UnRegister(EventID::OnSceneLoaded, {this, &GameplayMgr::OnSceneLoaded});
+    CheckTimeReward(false);
 }
 
 void GameplayMgr::ResetCommomAnalysisData() {

@@ -33,6 +33,7 @@ public:
 private:
     void InitAudio();
     void InitGamePool();
+    void OnSceneLoaded();
     void CheckTimeReward(bool isPauseCheck);
     void StartTimeRecord();
     void OnGameTimeRecord(int count);

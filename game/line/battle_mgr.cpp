@@ -12,6 +12,7 @@
 #include "game/line/shaft.h"
 #include "game/line/train_base.h"
 #include "game/ui_id.h"
+#include "platform/engine/application.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/scene/instance_pool.h"
 #include "platform/engine/scene/template.h"
@@ -51,7 +52,13 @@ void SetSpeedUnlessPaused(float timeScale) {
 }  // namespace
 
 void BattleMgr::Init() {
-    StartGame();
+    try {
+        StartGame();
+    } catch (const std::exception& error) {
+        // A mine without its line would never earn, and play on it would only be saved over the real progress.
+        Application::Fail(error.what());
+        return;
+    }
     EventSystem& events = EventSystem::S();
     events.Register(EventID::OnMergeTarin, {this, &BattleMgr::OnMergeTarin});
     events.Register(EventID::OnUpgradeTrain, {this, &BattleMgr::OnUpgradeTrain});

@@ -1,9 +1,12 @@
 #include "game/scenes/scene_logic_mgr.h"
 
+#include <fmt/format.h>
+
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/scenes/scene_boots.h"
 #include "game/scenes/scene_home.h"
 #include "game/ui_id.h"
+#include "platform/engine/application.h"
 #include "platform/engine/assets/scene_loader.h"
 #include "platform/engine/game_time.h"
 
@@ -59,7 +62,11 @@ Routine SceneLogicMgr::LoadScene(SceneEnum type, bool additive, Args args) {
     }
 
     m_Loading = false;
-    if (!load->succeeded()) co_return;
+    if (!load->succeeded()) {
+        // The game cannot go on without its scenes; the log has said why.
+        Application::Fail(fmt::format("The scene {} could not be opened", name));
+        co_return;
+    }
     World::S().SetActiveScene(name);
     DoSceneLogic(type, args);
 }

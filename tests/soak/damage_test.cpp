@@ -115,6 +115,9 @@ TEST_F(DamageTest, OtherDamagedFilesGiveAClearMessageAndTheGameStarts) {
          [] { return Packaged("config/UpgradeConfig.txt"); }},
         {"a downloaded bundle configuration", "Res/Assets/line/asset_bindle_config.bin", "asset_bindle_config",
          [] { return Packaged("Assets/line/asset_bindle_config.bin"); }},
+        {"a downloaded bundle", "Res/Assets/line/line.bundle",
+         "The downloaded bundle line/line.bundle is damaged, so the packaged one is used",
+         [] { return Packaged("Assets/line/line.bundle"); }},
         {"services.json", "services.json", "services.json", [] { return Packaged("services.json"); }}};
     for (const Target& target : targets) {
         StartAfresh();

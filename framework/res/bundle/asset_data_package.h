@@ -18,7 +18,10 @@ class AssetDataPackage {
 public:
     /// The stored form.
     struct SerializeData {
-        /// Nothing, with an error in the log, for a file that is unreadable, foreign or unsound.
+        /// Throws FileError for a file that cannot be read, and DataError, naming the file, for one that is foreign or
+        /// unsound.
+        static SerializeData Read(const std::string& path);
+        /// Nothing, with an error in the log, for a file that Read refuses.
         static std::optional<SerializeData> FromFile(const std::string& path);
         /// Throws DataError for other classes than the configuration's own, a bundle index out of range, and a bundle
         /// name that could lead out of the bundle folder.

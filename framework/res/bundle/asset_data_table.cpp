@@ -41,13 +41,12 @@ void AssetDataTable::Reset() {
 
 void AssetDataTable::LoadPackageFromFile(const std::string& path) {
     if (path.empty()) return;
-    auto data = AssetDataPackage::SerializeData::FromFile(path);
-    if (!data) return;
-    const auto old = std::ranges::find(m_AllAssetDataPackages, data->key, &AssetDataPackage::key);
+    AssetDataPackage::SerializeData data = AssetDataPackage::SerializeData::Read(path);
+    const auto old = std::ranges::find(m_AllAssetDataPackages, data.key, &AssetDataPackage::key);
     const bool replaces = old != m_AllAssetDataPackages.end();
-    if (replaces && data->buildTime < old->buildTime()) return;
+    if (replaces && data.buildTime < old->buildTime()) return;
 
-    const AssetDataPackage& package = m_AllAssetDataPackages.emplace_back(*std::move(data), path);
+    const AssetDataPackage& package = m_AllAssetDataPackages.emplace_back(std::move(data), path);
     if (!replaces) return;
     std::ranges::replace(m_ActiveAssetDataPackages, &*old, &package);
     m_AllAssetDataPackages.erase(old);

@@ -19,7 +19,8 @@ public:
     [[nodiscard]] const std::list<AssetDataPackage>& allAssetDataPackages() const { return m_AllAssetDataPackages; }
 
     void Reset();
-    /// Takes the place of a package of the same key, unless that one is newer. A bad file is logged and skipped.
+    /// Takes the place of a package of the same key, unless that one is newer. Throws what SerializeData::Read throws,
+    /// and then changes nothing.
     void LoadPackageFromFile(const std::string& path);
     /// Activates the packages of that language, and those that have none.
     void SwitchLanguage(std::string_view key);

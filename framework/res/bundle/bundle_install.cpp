@@ -8,20 +8,45 @@
 #include "framework/core/log/log.h"
 #include "framework/res/bundle/asset_data_table.h"
 #include "platform/base/diagnostics/log_sink.h"
+#include "platform/engine/application.h"
+#include "platform/engine/assets/asset_library.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik::BundleInstall {
 namespace {
 
-void LoadDownloaded(AssetDataTable& table) {
+/// A damaged one is left out for this run and left where it is, as a damaged downloaded table is; with `tell`, in one
+/// line of the log.
+void LoadDownloaded(AssetDataTable& table, bool tell) {
     std::vector<std::string> files;
     FilePath::GetFileInFolder(FilePath::persistentDataPath4Res(), ProjectPathConfig::abConfigfileName(), files);
-    for (const std::string& file : files) table.LoadPackageFromFile(file);
+    for (const std::string& file : files) {
+        try {
+            table.LoadPackageFromFile(file);
+        } catch (const std::exception& error) {
+            if (tell)
+                Log::w("The downloaded bundle configuration is damaged, so the packaged one is used: {0}",
+                       error.what());
+        }
+    }
+}
+
+/// False, with the run failing, if one of them is damaged: the game cannot do without them.
+bool LoadPackaged(AssetDataTable& table) {
+    std::vector<std::string> files;
+    FileMgr::S().GetFileInInner(ProjectPathConfig::abConfigfileName(), files);
+    try {
+        for (const std::string& file : files) table.LoadPackageFromFile(file);
+        return true;
+    } catch (const std::exception& error) {
+        Application::Fail(DamagedPackage(error.what()));
+        return false;
+    }
 }
 
 void DeleteObsoleteDownloads() {
     AssetDataTable downloaded;
-    LoadDownloaded(downloaded);
+    LoadDownloaded(downloaded, false);
     const auto obsolete = ABUnitHelper::CalculateLateList(&downloaded, &AssetDataTable::S(), false);
     for (const ABUnit& unit : *obsolete) {
         const std::string file = ProjectPathConfig::AssetBundleName2ExterUrl(unit.abName);
@@ -34,11 +59,10 @@ void DeleteObsoleteDownloads() {
 void ReloadABTable() {
     AssetDataTable& table = AssetDataTable::S();
     table.Reset();
-    std::vector<std::string> packaged;
-    FileMgr::S().GetFileInInner(ProjectPathConfig::abConfigfileName(), packaged);
-    for (const std::string& path : packaged) table.LoadPackageFromFile(path);
+    // Before anything is written, since the run ends.
+    if (!LoadPackaged(table)) return;
     ProcessNewInstall();
-    LoadDownloaded(table);
+    LoadDownloaded(table, true);
     table.SwitchLanguage("cn");
 }
 

@@ -1,12 +1,13 @@
+#include <iterator>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "framework/core/files/file_mgr.h"
 #include "framework/core/log/log.h"
-#include "framework/core/save/serialize_helper.h"
 #include "framework/res/bundle/asset_data_package.h"
-#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/files/files.h"
+#include "platform/base/object_graph/object_graph.h"
 #include "platform/base/text/text.h"
 
 namespace Torvik {
@@ -123,19 +124,26 @@ private:
 
 }  // namespace
 
-std::optional<SerializeData> SerializeData::FromFile(const std::string& path) {
+SerializeData SerializeData::Read(const std::string& path) {
+    const std::unique_ptr<std::istream> stream = FileMgr::S().OpenReadStream(path);
+    if (!stream) throw FileError(fmt::format("There is no file {}", path));
+    const std::string bytes{std::istreambuf_iterator<char>(*stream), {}};
+    if (stream->bad()) throw FileError(fmt::format("Cannot read {}", path));
     const Record samples[] = {SerializeData().ToRecord(), RecordOf(ABUnit({}, {}, {}, 0, 0)), RecordOf(AssetData())};
-    RecordPtr root;
-    Guarded([&] { root = SerializeHelper::DeserializeBinary(FileMgr::S().OpenReadStream(path), samples); });
-    if (!root) {
-        Log::e("Failed Deserialize AssetDataTable:{0}", path);
-        return std::nullopt;
-    }
     try {
+        const RecordPtr root = ObjectGraph::Read(bytes, samples);
+        if (!root) throw DataError("it holds no record");
         return FromRecord(*root);
-    } catch (const DataError& error) {
-        Log::e(error);
-        Log::e("Failed Load AssetDataTable:{0}", path);
+    } catch (const std::exception& error) {
+        throw DataError(fmt::format("{}: {}", path, error.what()));
+    }
+}
+
+std::optional<SerializeData> SerializeData::FromFile(const std::string& path) {
+    try {
+        return Read(path);
+    } catch (const std::exception& error) {
+        Log::e("Failed Deserialize AssetDataTable:{0}", error.what());
         return std::nullopt;
     }
 }

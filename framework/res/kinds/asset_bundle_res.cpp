@@ -1,5 +1,7 @@
 #include "framework/res/kinds/asset_bundle_res.h"
 
+#include <set>
+
 #include "framework/core/config/project_path_config.h"
 #include "framework/core/log/log.h"
 #include "framework/res/bundle/asset_data_table.h"
@@ -10,6 +12,27 @@ namespace {
 struct LoadedBundles {
     int count = 0;
 };
+
+/// The downloaded bundles that could not be opened in this run.
+struct DroppedDownloads {
+    std::set<std::string, std::less<>> names;
+};
+
+/// The downloaded copy if there is one and it opens, and otherwise the packaged one. A damaged download is dropped for
+/// the run with one line in the log and left where it is, as a damaged downloaded table is.
+AssetPtr<AssetBundle> OpenBundle(const std::string& name) {
+    const std::string url = ProjectPathConfig::AssetBundleName2Url(name);
+    const std::string packaged = ProjectPathConfig::absExportRootFolder() + name;
+    std::set<std::string, std::less<>>& dropped = RunLocal<DroppedDownloads>().names;
+    if (url == packaged || dropped.contains(name)) return AssetBundle::LoadFromFile(packaged);
+    try {
+        return AssetBundle::Open(url);
+    } catch (const std::exception& error) {
+        Log::w("The downloaded bundle {0} is damaged, so the packaged one is used: {1}", name, error.what());
+        dropped.insert(name);
+        return AssetBundle::LoadFromFile(packaged);
+    }
+}
 
 }  // namespace
 
@@ -28,11 +51,11 @@ bool AssetBundleRes::UnloadImage(bool flag) {
 }
 
 AssetPtr<> AssetBundleRes::LoadNow() {
-    return AssetBundle::LoadFromFile(ProjectPathConfig::AssetBundleName2Url(name()));
+    return OpenBundle(name());
 }
 
 std::shared_ptr<AssetRequest> AssetBundleRes::Request() {
-    return AssetBundle::LoadFromFileAsync(ProjectPathConfig::AssetBundleName2Url(name()));
+    return AssetRequest::Start([name = name()]() -> AssetPtr<> { return OpenBundle(name); });
 }
 
 void AssetBundleRes::LogFailure() const {

@@ -5,14 +5,21 @@
 
 namespace Platform {
 
+AssetPtr<AssetBundle> AssetBundle::Open(std::string_view path) {
+    std::shared_ptr<AssetStore> store = AssetLibrary::S().OpenBundle(path);
+    if (!store) return nullptr;
+    auto bundle = std::make_shared<AssetBundle>(std::move(store));
+    bundle->setName(std::filesystem::path(path).filename());
+    return bundle;
+}
+
 AssetPtr<AssetBundle> AssetBundle::LoadFromFile(std::string_view path) {
     try {
-        std::shared_ptr<AssetStore> store = AssetLibrary::S().OpenBundle(path);
-        if (!store) return nullptr;
-        auto bundle = std::make_shared<AssetBundle>(std::move(store));
-        bundle->setName(std::filesystem::path(path).filename());
-        return bundle;
+        return Open(path);
     } catch (const FileError& error) {
+        LogSink::Write(LogType::Error, error.what());
+        return nullptr;
+    } catch (const NotAFileError& error) {
         LogSink::Write(LogType::Error, error.what());
         return nullptr;
     }

@@ -19,6 +19,8 @@ public:
     /// `path` is a file, or an entry of the package in the form "<package>/!/assets/...". Null if there is none, or if
     /// it is damaged, which is an error in the log.
     static AssetPtr<AssetBundle> LoadFromFile(std::string_view path);
+    /// The same, but one that cannot be opened or read, whole, throws FileError or NotAFileError.
+    static AssetPtr<AssetBundle> Open(std::string_view path);
     /// The bundle is the request's `asset<AssetBundle>()`.
     static std::shared_ptr<AssetRequest> LoadFromFileAsync(std::string_view path);
 

@@ -1,10 +1,13 @@
 #include "platform/engine/assets/asset_library.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/diagnostics/log_sink.h"
 #include "platform/base/text/text.h"
+#include "platform/engine/application.h"
 #include "platform/engine/assets/asset_decoder.h"
 
 namespace Platform {
@@ -15,16 +18,6 @@ using PackageFormat::Kind;
 constexpr std::string_view kInsidePackage = "!/assets/";
 constexpr std::string_view kBuiltInPrefix = "Resources/";
 
-/// Turns whatever goes wrong in `read` into a DataError that names the item.
-template <class Read>
-auto Reading(const AssetStore::Item& item, Read read) {
-    try {
-        return read();
-    } catch (const std::exception& error) {
-        throw DataError(fmt::format("{}: {}", item.name, error.what()));
-    }
-}
-
 std::string ReadRequired(const ZipArchive& package, std::string_view entry) {
     std::optional<std::string> content = package.Read(entry);
     if (!content) throw FileError(fmt::format("{} lacks {}", package.path().string(), entry));
@@ -32,6 +25,13 @@ std::string ReadRequired(const ZipArchive& package, std::string_view entry) {
 }
 
 }  // namespace
+
+std::string DamagedPackage(std::string_view cause) {
+    return fmt::format(
+        "The game's package is missing or damaged ({}). Make it again with scripts/build and keep it beside the "
+        "program.",
+        cause);
+}
 
 void AssetLibrary::Open(const std::filesystem::path& package, ClassRegistry classes) {
     try {
@@ -41,10 +41,7 @@ void AssetLibrary::Open(const std::filesystem::path& package, ClassRegistry clas
         m_ServiceScript = ReadRequired(*m_Package, PackageFormat::kServices);
         ParseJson(ReadRequired(*m_Package, PackageFormat::kCatalog)).get_to(m_Catalog);
     } catch (const std::exception& error) {
-        throw std::runtime_error(
-            fmt::format("The game's package is missing or damaged ({}). Make it again with scripts/build and keep it "
-                        "beside the program.",
-                        error.what()));
+        throw std::runtime_error(DamagedPackage(error.what()));
     }
     m_Classes = std::move(classes);
     m_BuiltIns = AssetStore(m_Package, PackageFormat::kResources);
@@ -56,7 +53,10 @@ std::shared_ptr<AssetStore> AssetLibrary::OpenBundle(std::string_view path) {
     if (const std::size_t inside = path.find(kInsidePackage); inside != std::string_view::npos) {
         store = PackagedBundle(std::string(PackageFormat::kRoot).append(path.substr(inside + kInsidePackage.size())));
     } else if (std::optional<std::string> bytes = ReadFile(path)) {
-        store = std::make_shared<AssetStore>(std::make_shared<ZipArchive>(*std::move(bytes), path), "");
+        auto archive = std::make_shared<ZipArchive>(*std::move(bytes), path);
+        // Whole, so that a damaged download is found while another copy can still stand in for it.
+        archive->Verify();
+        store = std::make_shared<AssetStore>(std::move(archive), "");
     }
     if (!store) return nullptr;
 
@@ -72,9 +72,32 @@ std::shared_ptr<AssetStore> AssetLibrary::PackagedBundle(const std::string& entr
     if (!entry) return nullptr;
     std::shared_ptr<AssetStore>& store = m_PackagedBundles[entry->name];
     if (!store) {
-        store = std::make_shared<AssetStore>(std::make_shared<ZipArchive>(m_Package->Read(*entry), entry->name), "");
+        try {
+            store =
+                std::make_shared<AssetStore>(std::make_shared<ZipArchive>(m_Package->Read(*entry), entry->name), "");
+        } catch (const FileError& error) {
+            Application::Fail(DamagedPackage(error.what()));
+            throw;
+        }
     }
     return store;
+}
+
+template <class Read>
+auto AssetLibrary::Reading(AssetStore& store, const AssetStore::Item& item, Read read) {
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        DataError damage(fmt::format("{}: {}: {}", store.archive()->path().string(), item.name, error.what()));
+        // The package was built with it, so no other copy can stand in. The first one met is the one reported.
+        if (IsPackaged(store)) Application::Fail(DamagedPackage(damage.what()));
+        throw damage;
+    }
+}
+
+bool AssetLibrary::IsPackaged(const AssetStore& store) const {
+    return store.archive() == m_Package ||
+           std::ranges::any_of(m_PackagedBundles, [&](const auto& each) { return each.second.get() == &store; });
 }
 
 AssetPtr<> AssetLibrary::Load(AssetStore& store, AssetStore::Item& item) {
@@ -85,7 +108,7 @@ AssetPtr<> AssetLibrary::Load(AssetStore& store, AssetStore::Item& item) {
         ~Loading() { flag = false; }
     } const loading{item.isLoading};
 
-    AssetPtr<> asset = Reading(item, [&] { return DecodeAsset(store, item, m_Classes, ResolverFor(store)); });
+    AssetPtr<> asset = Reading(store, item, [&] { return DecodeAsset(store, item, m_Classes, ResolverFor(store)); });
     asset->setName(std::string(item.fileName()));
     item.loaded = asset;
     return asset;
@@ -111,7 +134,7 @@ std::unique_ptr<Node> AssetLibrary::ReadScene(std::string_view name) {
 }
 
 std::unique_ptr<Node> AssetLibrary::ReadScene(AssetStore& store, const AssetStore::Item& item) {
-    return Reading(item, [&] {
+    return Reading(store, item, [&] {
         return ReadNodeTree(ParseJson(store.archive()->Read(*item.entry)), m_Classes, ResolverFor(store));
     });
 }

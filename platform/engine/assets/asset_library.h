@@ -15,6 +15,9 @@
 
 namespace Platform {
 
+/// The one line for the player about a package that is missing or damaged. `cause` names the file.
+std::string DamagedPackage(std::string_view cause);
+
 /// The package and the loaded bundles: what stands behind Resources, AssetBundle and SceneLoader. Main thread only.
 ///
 /// A name in an asset is looked up in the asset's own store, the loaded bundles, the built-ins and lastly the package's
@@ -32,10 +35,12 @@ public:
     [[nodiscard]] const std::string& serviceScript() const { return m_ServiceScript; }
 
     /// A file, or "...!/assets/..." in the package; null if there is none. It counts as a loaded bundle for as long as
-    /// the result is held. Throws FileError.
+    /// the result is held. Throws FileError, also for a file with an entry that is damaged, and NotAFileError. A
+    /// packaged bundle that cannot be opened also fails the run.
     std::shared_ptr<AssetStore> OpenBundle(std::string_view path);
 
-    /// Throws DataError, naming the asset.
+    /// Throws DataError, naming the file and the asset. For an asset of the package that also fails the run, since the
+    /// package was built with the damage.
     AssetPtr<> Load(AssetStore& store, AssetStore::Item& item);
     /// Null for a name that the store has no asset of, and for a failure, which is an error in the log.
     AssetPtr<> TryLoad(AssetStore& store, std::string_view name);
@@ -50,6 +55,11 @@ public:
     Signal<const AssetStore&, const AssetStore&> onReference;
 
 private:
+    /// Turns whatever goes wrong in `read` into a DataError that names the file and the item. Damage in the package
+    /// also fails the run.
+    template <class Read>
+    auto Reading(AssetStore& store, const AssetStore::Item& item, Read read);
+    [[nodiscard]] bool IsPackaged(const AssetStore& store) const;
     AssetResolver ResolverFor(AssetStore& store);
     AssetPtr<> Resolve(AssetStore& from, std::string_view name);
     AssetStore* FindHolder(AssetStore& from, std::string_view fileName);

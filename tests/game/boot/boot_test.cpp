@@ -31,7 +31,7 @@ TEST_F(BootTest, GoesFromTheLogoThroughTheLoadingPanelToANewMine) {
 
     ASSERT_TRUE(RunUntil([] { return IsOpen(UIID::LoadingPanel); }));
     EXPECT_FALSE(IsOpen(UIID::LogoPanel));
-    EXPECT_TRUE(std::filesystem::exists(PlayerInfoMgr::dataFilePath()));
+    EXPECT_FALSE(std::filesystem::exists(PlayerInfoMgr::dataFilePath())) << "Nothing is saved before the mine";
     SceneLogicMgr::S().ChangeScene(SceneEnum::Boots);
     RunSeconds(1.3);
     EXPECT_FALSE(World::S().HasScene("Home")) << "The load is paced";
@@ -39,6 +39,7 @@ TEST_F(BootTest, GoesFromTheLogoThroughTheLoadingPanelToANewMine) {
     WaitForMine();
     EXPECT_EQ(World::S().activeScene().name(), "Home");
     EXPECT_EQ(SceneLogicMgr::S().CurSceneEnum(), SceneEnum::Home);
+    EXPECT_TRUE(std::filesystem::exists(PlayerInfoMgr::dataFilePath()));
     EXPECT_EQ(scenesLoaded, 2);
     EXPECT_THAT(progress().lstTrains, ElementsAre(1));
     EXPECT_GT(AudioMgr::S().GetBGID(), 0);

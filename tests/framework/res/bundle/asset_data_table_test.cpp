@@ -68,7 +68,7 @@ TEST_F(BundleConfiguration, ADownloadedPackageWinsUnlessItIsOlderAndABadOneIsSki
     BundleInstall::ReloadABTable();
     EXPECT_TRUE(table().GetAssetData("NewArt") && !table().GetAssetData("SampleFlag"));
     EXPECT_TRUE(table().GetAssetData("SampleProp") && !table().GetAssetData("OldProp"));
-    EXPECT_TRUE(m_Log.Has("Failed Deserialize AssetDataTable:"));
+    EXPECT_TRUE(m_Log.Has("The downloaded bundle configuration is damaged, so the packaged one is used"));
 
     Download(kProps, "NewProp", m_Shipped + 1);
     table().LoadPackageFromFile(Downloaded("sampleprops/asset_bindle_config.bin"));

@@ -166,7 +166,7 @@ TEST_F(StoredConfiguration, RefusesOtherClassesAndWhatCouldLeadOutOfTheBundleFol
           holding(std::make_shared<const ObjectGraph::Record>(ObjectGraph::Record{"Other.Thing"}), 1)}) {
         m_Log.Clear();
         EXPECT_FALSE(Read(ObjectGraph::Write(record, "Any")));
-        EXPECT_TRUE(m_Log.Has("Failed Load AssetDataTable:"));
+        EXPECT_TRUE(m_Log.Has("Failed Deserialize AssetDataTable:"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/base/files/files.h"
 #include "platform/base/files/zip_archive.h"
+#include "platform/engine/application.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/assets/mesh_codec.h"
 #include "platform/engine/assets/resources.h"
@@ -134,8 +135,10 @@ TEST_F(Assets, UnloadingDecidesHowLongUnusedAssetsStay) {
 TEST_F(Assets, DamagedBundlesAndAssetsAreErrorsInTheLog) {
     EXPECT_FALSE(AssetBundle::LoadFromFile(Download(kProps, "PK\5\6", "????")));
     EXPECT_TRUE(m_Log.Has("Cannot open"));
-    EXPECT_FALSE(AssetBundle::LoadFromFile(Download(kProps, "Pole", "Hole"))->LoadAsset("SampleProp"));
-    EXPECT_TRUE(m_Log.Has("Cannot load SampleProp"));
+    // A downloaded bundle is read whole when it opens, so a damaged entry is found then.
+    EXPECT_FALSE(AssetBundle::LoadFromFile(Download(kProps, "Pole", "Hole")));
+    EXPECT_TRUE(m_Log.Has("Cannot read"));
+    EXPECT_FALSE(Application::S().failure);
 }
 
 TEST_F(Assets, ABuiltInScenePullsInWhatItNeedsFromThePackage) {

@@ -51,3 +51,17 @@ void SetEcho(bool echo) {
 }
 
 }  // namespace Platform::LogSink
+
+namespace Platform {
+
+std::string ExceptionText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& standard) {
+        return standard.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
+}  // namespace Platform

@@ -92,6 +92,48 @@ TEST_F(ThreadsTest, AStoppedThreadDropsWorkUntilItIsStartedAgain) {
     EXPECT_TRUE(RunUntil([&] { return sum == 500; }));
 }
 
+TEST_F(ThreadsTest, AThreadRestartedFromItselfKeepsRunning) {
+    ThreadHandler handler("Test");
+    std::atomic<bool> asked = false;
+    handler.PostAction([&] {
+        asked = true;
+        handler.setIsRunning(false);
+        handler.setIsRunning(true);
+    });
+    ASSERT_TRUE(RunUntil([&] { return asked.load(); }));
+    std::atomic<int> done = 0;
+    handler.PostAction([&] { ++done; });
+    EXPECT_TRUE(RunUntil([&] { return done == 1; }, 2));
+    EXPECT_TRUE(handler.isRunning());
+    EXPECT_TRUE(m_Log.errors().empty());
+}
+
+TEST_F(ThreadsTest, AStopFromOutsideWaitsForThePassAndAStopFromInsideEndsIt) {
+    ThreadHandler handler("Test");
+    std::atomic<bool> started = false, finished = false;
+    handler.PostAction([&] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        finished = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return started.load(); }));
+    handler.setIsRunning(false);
+    EXPECT_TRUE(finished);
+
+    handler.setIsRunning(true);
+    std::atomic<int> done = 0;
+    handler.PostAction([&] {
+        handler.setIsRunning(false);
+        ++done;
+    });
+    ASSERT_TRUE(RunUntil([&] { return !handler.isRunning(); }));
+    handler.PostAction([&] { ++done; });
+    handler.setIsRunning(true);
+    handler.PostAction([&] { ++done; });
+    EXPECT_TRUE(RunUntil([&] { return done == 2; }, 2));
+    EXPECT_EQ(m_Log.Count("Work Thread Not Start."), 1);
+}
+
 TEST_F(ThreadsTest, TheAppLoopTakesChangesFromTheNextPassAndSurvivesAnException) {
     auto& onUpdate = AppLoopMgr::S().onUpdate;
     std::string order;

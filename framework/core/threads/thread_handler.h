@@ -10,7 +10,7 @@
 namespace Torvik {
 
 /// A thread of its own that runs what is posted, and sleeps while there is nothing. It starts with the handler and is
-/// joined with it.
+/// joined with it. Of the other threads, only the handler's owner stops and restarts it.
 class ThreadHandler final : public IThreadHandler {
 public:
     explicit ThreadHandler(std::string threadName);
@@ -50,7 +50,7 @@ private:
     bool m_LoopEnded = false;
     /// Stays set until the thread next wants to sleep, so that it never sleeps through a post.
     std::atomic_flag m_ResetEvent;
-    /// Only the handler's owner starts and joins it; the thread itself never touches it.
+    /// Last, so that the thread starts once the rest is made. The thread itself never touches it.
     std::jthread m_Thread;
 };
 

@@ -38,14 +38,14 @@ std::optional<FileMgr::Bytes> Fetch(FileMgr::Bytes (FileMgr::*read)(std::string_
     }
 }
 
-/// False, with the fault in the log, when the text is no table.
+/// False, with the fault in the log, when the text is no table. The parser is the table's own, and may throw anything.
 bool Parse(const TDTableMetaData& table, const FileMgr::Bytes& bytes) {
     try {
         table.onParse(bytes);
         return true;
-    } catch (const std::exception& failure) {
+    } catch (...) {
         Log::e("Parse table error TD{0}", table.tableName);
-        Log::e(failure.what());
+        Log::e(std::current_exception());
         return false;
     }
 }

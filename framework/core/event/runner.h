@@ -16,14 +16,14 @@ using Run = Delegate<void(Parameters...)>;
 /// Runs callbacks that must not break their caller. The result is true when the callback returned normally.
 namespace ERunner {
 
-/// Logs the exception.
+/// Logs whatever the callback throws.
 template <class Callback, class... Arguments>
 bool Run(Callback&& callback, Arguments&&... arguments) {
     try {
         std::invoke(callback, std::forward<Arguments>(arguments)...);
         return true;
-    } catch (const std::exception& error) {
-        Log::e(error);
+    } catch (...) {
+        Log::e(std::current_exception());
         return false;
     }
 }

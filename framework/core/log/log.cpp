@@ -43,6 +43,10 @@ void Log::WriteText(LogLevel level, std::string_view text) {
     LogSink::Write(TypeOf(level), text);
 }
 
+void Log::WriteException(const std::exception_ptr& error) {
+    WriteText(LogLevel::Exception, ExceptionText(error));
+}
+
 void Log::WriteFormatted(LogLevel level, std::string_view pattern, const Args& values) {
     try {
         WriteText(level, FormatArgs(pattern, values));

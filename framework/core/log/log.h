@@ -32,11 +32,14 @@ public:
         Write(LogLevel::Warning, message, values...);
     }
 
-    /// An exception, given alone, is written at the level Exception.
+    /// An exception, given alone, is written at the level Exception; so is a caught one of any type.
     template <class Message, class... Values>
     static void e(const Message& message, const Values&... values) {
         if constexpr (std::is_base_of_v<std::exception, Message>) {
             Write(LogLevel::Exception, message.what(), values...);
+        } else if constexpr (std::is_same_v<Message, std::exception_ptr>) {
+            static_assert(sizeof...(Values) == 0);
+            if (Allows(LogLevel::Exception)) WriteException(message);
         } else {
             Write(LogLevel::Error, message, values...);
         }
@@ -60,6 +63,7 @@ private:
 
     static bool Allows(LogLevel level);
     static void WriteText(LogLevel level, std::string_view text);
+    static void WriteException(const std::exception_ptr& error);
     /// A pattern that does not fit its values is written as it stands.
     static void WriteFormatted(LogLevel level, std::string_view pattern, const Args& values);
 };

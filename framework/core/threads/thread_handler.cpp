@@ -3,6 +3,12 @@
 #include "framework/core/log/log.h"
 
 namespace Torvik {
+namespace {
+
+/// The handler whose loop runs on this thread.
+thread_local const ThreadHandler* t_Looping = nullptr;
+
+}  // namespace
 
 ThreadHandler::ThreadHandler(std::string threadName)
     : m_ThreadName(std::move(threadName)), m_Thread(&ThreadHandler::Loop, this) {}
@@ -19,20 +25,31 @@ void ThreadHandler::PostAction(Action action) {
     Wake();
 }
 
-void ThreadHandler::setIsRunning(bool running) {
-    if (!running) {
+void ThreadHandler::Stop() {
+    const bool fromOutside = !OnOwnThread();
+    {
+        const std::lock_guard lock(m_StateLock);
         m_IsRunning = false;
-        Wake();
-    } else if (!m_IsRunning) {
-        Join();
-        m_IsRunning = true;
-        m_Thread = std::thread(&ThreadHandler::Loop, this);
+        m_StopAsked = m_StopAsked || fromOutside;
     }
+    if (!fromOutside) return;
+    Wake();
+    if (m_Thread.joinable()) m_Thread.join();
 }
 
-void ThreadHandler::Join() {
-    setIsRunning(false);
+void ThreadHandler::Restart() {
+    const bool fromOutside = !OnOwnThread();
+    {
+        const std::lock_guard lock(m_StateLock);
+        if (m_IsRunning || (m_StopAsked && !fromOutside)) return;
+        m_IsRunning = true;
+        m_StopAsked = false;
+        // A thread that has not ended its loop yet sees the flag and goes on.
+        if (!m_LoopEnded) return;
+        m_LoopEnded = false;
+    }
     if (m_Thread.joinable()) m_Thread.join();
+    m_Thread = std::jthread(&ThreadHandler::Loop, this);
 }
 
 bool ThreadHandler::AcceptsWork() const {
@@ -41,17 +58,29 @@ bool ThreadHandler::AcceptsWork() const {
     return running;
 }
 
+bool ThreadHandler::OnOwnThread() const {
+    return t_Looping == this;
+}
+
 void ThreadHandler::Wake() {
     m_ResetEvent.test_and_set();
     m_ResetEvent.notify_one();
 }
 
 void ThreadHandler::Loop() {
-    while (m_IsRunning) {
+    t_Looping = this;
+    while (GoesOn()) {
         if (m_TaskLoop.OnceLoop()) continue;
         m_ResetEvent.wait(false);
         m_ResetEvent.clear();
     }
+    t_Looping = nullptr;
+}
+
+bool ThreadHandler::GoesOn() {
+    const std::lock_guard lock(m_StateLock);
+    m_LoopEnded = !m_IsRunning;
+    return !m_LoopEnded;
 }
 
 }  // namespace Torvik

@@ -37,7 +37,7 @@ public:
 
     void OnSingletonInit() override {
         m_MainThread = MainThreadHandler::S();
-        m_MainThread->onQuit.Add({this, [this] { m_WorkThread.Join(); }});
+        m_MainThread->onQuit.Add({this, [this] { m_WorkThread.Stop(); }});
     }
 
 private:

@@ -54,20 +54,24 @@ void AbstractAnimPanel::HideSubElements(std::string_view elementName, const Acti
     if (PrepareSubElements(elementName, false, callOnComplete)) AnimatedElement::HideByName(elementName);
 }
 
-/// Whether any element has to change. Those of one name play together, so the first reports for them all.
+/// Whether any element has to change. Each of those that change calls `callOnComplete` as it finishes.
 bool AbstractAnimPanel::PrepareSubElements(std::string_view elementName, bool show, const Action& callOnComplete) {
     if (elementName == uiName()) return false;
-    std::vector<Ref<AnimatedElement>> elements = node().GetAllInChildren<AnimatedElement>();
-    std::erase_if(elements,
+    std::vector<Ref<AnimatedElement>> named = node().GetAllInChildren<AnimatedElement>();
+    std::erase_if(named,
                   [&](const auto& each) { return &each->node() == &node() || each->elementName() != elementName; });
-    const auto first = std::ranges::find_if(elements, [show](const auto& each) { return each->isVisible() != show; });
-    if (first == elements.end()) return false;
+    std::vector<Ref<AnimatedElement>> changing = named;
+    std::erase_if(changing, [show](const auto& each) { return each->isVisible() == show; });
+    if (changing.empty()) return false;
 
     const auto finish = show ? &AnimatedElement::onInAnimationsFinish : &AnimatedElement::onOutAnimationsFinish;
     Action& stored = (show ? m_ShowSubElementCalls : m_HideSubElementCalls)[std::string(elementName)];
-    for (const Ref<AnimatedElement>& element : elements) ((*element).*finish).Remove(stored);
+    // An earlier call's callback may sit on any of them, whether it changes now or not.
+    for (const Ref<AnimatedElement>& element : named) ((*element).*finish).Remove(stored);
     stored = callOnComplete;
-    ((**first).*finish).Add(stored);
+    if (stored) {
+        for (const Ref<AnimatedElement>& element : changing) ((*element).*finish).Add(stored);
+    }
     return true;
 }
 

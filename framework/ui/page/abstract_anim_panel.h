@@ -15,7 +15,8 @@ public:
     /// Only plays the animation.
     void HideSelfWithAnim();
 
-    /// Shows the hidden elements of that name inside the panel. `callOnComplete` replaces that of an earlier call.
+    /// Shows the hidden elements of that name inside the panel. Each of them calls `callOnComplete` when it has come
+    /// in, so two elements of one name call it twice. It replaces the callback of an earlier call for that name.
     void ShowSubElements(std::string_view elementName, const Action& callOnComplete = {});
     void HideSubElements(std::string_view elementName, const Action& callOnComplete = {});
 

@@ -64,3 +64,17 @@ void GuardStandardStreams() {
 }
 
 }  // namespace Platform::LogSink
+
+namespace Platform {
+
+std::string ExceptionText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& standard) {
+        return standard.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
+}  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "platform/base/core/delegate.h"
@@ -27,14 +28,17 @@ void GuardStandardStreams();
 
 }  // namespace LogSink
 
-/// Runs `work`; an exception from it is logged and reported as false.
+/// The message of a standard exception; anything else that was thrown gets "Unknown exception". Not for null.
+std::string ExceptionText(const std::exception_ptr& error);
+
+/// Runs `work`; whatever it throws is logged and reported as false.
 template <class Work>
 bool Guarded(Work&& work) {
     try {
         work();
         return true;
-    } catch (const std::exception& error) {
-        LogSink::Write(LogType::Exception, error.what());
+    } catch (...) {
+        LogSink::Write(LogType::Exception, ExceptionText(std::current_exception()));
         return false;
     }
 }

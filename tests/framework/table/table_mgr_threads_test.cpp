@@ -39,6 +39,18 @@ TEST_F(TableMgrTest, ABatchReportsItsProgressAndGoesOnAfterAFailure) {
     EXPECT_EQ(TDRemoteConfigTable::QueryInt("speed"), 3);
 }
 
+TEST_F(TableMgrTest, AParserThatThrowsAnythingIsLoggedAndTheBatchGoesOn) {
+    WriteTable("odd", TextTable("speed\t1\n"));
+    WriteTable("remote_config", TextTable("speed\t3\n"));
+    bool finished = false;
+    Start(TableMgr::S().ReadAll({{[](TableBytes) { throw 42; }, "odd"}, TDRemoteConfigTable::metaData()},
+                                [&] { finished = true; }));
+    ASSERT_TRUE(RunUntil([&] { return finished; }));
+    EXPECT_TRUE(m_Log.Has("Parse table error TDodd"));
+    EXPECT_TRUE(m_Log.Has("Unknown exception"));
+    EXPECT_EQ(TDRemoteConfigTable::QueryInt("speed"), 3);
+}
+
 TEST_F(TableMgrTest, ATableIsWholeWhileItIsReadAgain) {
     constexpr int kRows = 2000;
     std::string rows;

@@ -91,6 +91,8 @@ TEST_F(EventTest, AnExceptionEndsTheSendAndTheRunnerCatchesIt) {
     EXPECT_FALSE(ERunner::Run([&] { bus.Send(1); }));
     EXPECT_TRUE(m_Log.Has("broken"));
     EXPECT_EQ(calls, "abab");
+    EXPECT_FALSE(ERunner::Run([] { throw 42; }));
+    EXPECT_TRUE(m_Log.Has("Unknown exception"));
 }
 
 TEST_F(EventTest, ASceneObjectEventHandsOnItsNode) {

@@ -21,21 +21,56 @@ struct ThreePasses final : CalculateResultTask {
     std::thread::id workedOn, deliveredOn;
 };
 
-TEST_F(ThreadsTest, ActionsRunNewestFirstAndOneThatThrowsIsDropped) {
-    TaskLoop loop;
-    std::string order;
-    loop.PostAction([&] { order += 'a'; });
-    loop.PostAction([&] {
-        loop.PostAction([&] { order += 'd'; });
-        throw std::runtime_error("broken");
-    });
-    loop.PostAction([&] { order += 'c'; });
-    EXPECT_TRUE(loop.OnceLoop());
-    EXPECT_EQ(order, "ca");
-    EXPECT_TRUE(loop.OnceLoop());
-    EXPECT_FALSE(loop.OnceLoop());
-    EXPECT_EQ(order, "cad");
-    EXPECT_EQ(m_Log.Count("broken"), 1);
+/// A task that runs a step of the test's own.
+struct StepTask final : AbstractTask {
+    explicit StepTask(std::function<bool()> work) : step(std::move(work)) {}
+    bool Execute() override { return step(); }
+
+    std::function<bool()> step;
+};
+
+/// What a failure throws, and the line that the log gets for it.
+struct Failure {
+    std::function<void()> raise;
+    std::string logged;
+};
+
+const Failure kFailures[] = {{[] { throw std::runtime_error("broken"); }, "broken"},
+                             {[] { throw 42; }, "Unknown exception"}};
+
+TEST_F(ThreadsTest, ActionsAndTasksRunNewestFirstAndWhatThrowsAnythingIsDropped) {
+    for (const Failure& failure : kFailures) {
+        m_Log.Clear();
+        TaskLoop loop;
+        std::string order;
+        loop.PostAction([&] { order += 'a'; });
+        loop.PostAction([&] {
+            loop.PostAction([&] { order += 'd'; });
+            failure.raise();
+        });
+        loop.PostAction([&] { order += 'c'; });
+        bool waited = false;
+        loop.PostTask(std::make_shared<StepTask>([&] {
+            order += '1';
+            return std::exchange(waited, true);
+        }));
+        loop.PostTask(std::make_shared<StepTask>([&] {
+            order += '2';
+            failure.raise();
+            return true;
+        }));
+        loop.PostTask(std::make_shared<StepTask>([&] {
+            order += '3';
+            return true;
+        }));
+
+        EXPECT_TRUE(loop.OnceLoop());
+        EXPECT_EQ(order, "ca321");
+        EXPECT_TRUE(loop.OnceLoop());
+        EXPECT_FALSE(loop.OnceLoop());
+        EXPECT_EQ(order, "ca321d1") << failure.logged;
+        EXPECT_EQ(m_Log.Count(failure.logged), 2);
+    }
 }
 
 TEST_F(ThreadsTest, WorkGoesToTheWorkThreadAndItsResultComesBack) {
@@ -55,6 +90,48 @@ TEST_F(ThreadsTest, AStoppedThreadDropsWorkUntilItIsStartedAgain) {
     handler.setIsRunning(true);
     for (int i = 0; i < 500; ++i) handler.PostAction([&] { ++sum; });
     EXPECT_TRUE(RunUntil([&] { return sum == 500; }));
+}
+
+TEST_F(ThreadsTest, AThreadRestartedFromItselfKeepsRunning) {
+    ThreadHandler handler("Test");
+    std::atomic<bool> asked = false;
+    handler.PostAction([&] {
+        asked = true;
+        handler.setIsRunning(false);
+        handler.setIsRunning(true);
+    });
+    ASSERT_TRUE(RunUntil([&] { return asked.load(); }));
+    std::atomic<int> done = 0;
+    handler.PostAction([&] { ++done; });
+    EXPECT_TRUE(RunUntil([&] { return done == 1; }, 2));
+    EXPECT_TRUE(handler.isRunning());
+    EXPECT_TRUE(m_Log.errors().empty());
+}
+
+TEST_F(ThreadsTest, AStopFromOutsideWaitsForThePassAndAStopFromInsideEndsIt) {
+    ThreadHandler handler("Test");
+    std::atomic<bool> started = false, finished = false;
+    handler.PostAction([&] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        finished = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return started.load(); }));
+    handler.setIsRunning(false);
+    EXPECT_TRUE(finished);
+
+    handler.setIsRunning(true);
+    std::atomic<int> done = 0;
+    handler.PostAction([&] {
+        handler.setIsRunning(false);
+        ++done;
+    });
+    ASSERT_TRUE(RunUntil([&] { return !handler.isRunning(); }));
+    handler.PostAction([&] { ++done; });
+    handler.setIsRunning(true);
+    handler.PostAction([&] { ++done; });
+    EXPECT_TRUE(RunUntil([&] { return done == 2; }, 2));
+    EXPECT_EQ(m_Log.Count("Work Thread Not Start."), 1);
 }
 
 TEST_F(ThreadsTest, TheAppLoopTakesChangesFromTheNextPassAndSurvivesAnException) {

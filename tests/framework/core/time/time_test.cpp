@@ -38,15 +38,18 @@ TEST_F(TimerTest, OnlyTheScaledClockStopsWithTheGame) {
     EXPECT_THAT(ticks, ElementsAre(1));
 }
 
-TEST_F(TimerTest, AThrowingEntryWithANegativeDelayGoesOnOnceAFrame) {
-    const auto failing = [&](int tick) {
-        record(tick);
-        throw std::runtime_error("broken");
-    };
-    Timer::S().Post2Really(failing, -5, Timer::kForever);
+TEST_F(TimerTest, AnEntryThatThrowsAnythingWithANegativeDelayGoesOnOnceAFrame) {
+    Timer::S().Post2Really(
+        [&](int tick) {
+            record(tick);
+            throw std::runtime_error("broken");
+        },
+        -5, Timer::kForever);
+    Timer::S().Post2Scale([](int) { throw 42; }, 0, Timer::kForever);
     RunFrames(3);
     EXPECT_THAT(ticks, ElementsAre(1, 2, 3));
     EXPECT_EQ(m_Log.Count("broken"), 3);
+    EXPECT_EQ(m_Log.Count("Unknown exception"), 3);
 }
 
 TEST_F(TimerTest, StaysExactAfterWeeksAndAnnouncesTheDate) {

@@ -49,17 +49,21 @@ TEST_F(PageTest, SpritesOutsideItsAtlasesAreFoundOnlyGlobally) {
     EXPECT_EQ(m_Log.Count("Not Find Sprite:"), 1);
 }
 
-TEST_F(PageTest, AnimatedPanelReportsItsStepsAndReplacesSubElementCallbacks) {
+TEST_F(PageTest, AnimatedPanelReportsItsStepsAndEachSubElementThatFinishes) {
     const Ref<ProbeDialog> dialog = Open<ProbeDialog>(kDialog);
     std::string calls;
     dialog->ShowSubElements("ProbeDialog", [&] { calls += "own "; });
+    // Two hints share a name; the second takes 0.9 s to come in.
     for (const std::string name : {"first ", "second "}) {
         dialog->ShowSubElements("Hint", [&calls, name] { calls += name; });
+        RunSeconds(0.6);
+        EXPECT_TRUE(calls.ends_with(name) && !calls.ends_with(name + name)) << calls;
         RunSeconds(1);
+        EXPECT_TRUE(calls.ends_with(name + name)) << calls;
         dialog->HideSubElements("Hint");
         RunSeconds(1);
     }
-    EXPECT_EQ(calls, "first second ");
+    EXPECT_EQ(calls, "first first second second ");
 
     dialog->HideSelfWithAnim();
     EXPECT_TRUE(dialog);

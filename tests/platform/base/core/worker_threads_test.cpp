@@ -12,10 +12,15 @@ using namespace Platform;
 TEST(Worker, WorkGoesOutAndComesBackInOrderPastExceptions) {
     const LogCapture log;
     const Action fail = [] { throw std::runtime_error("derailed"); };
+    const Action failOddly = [] { throw 42; };
     std::string order;
     Worker worker;
     worker.Post(fail);
-    worker.Post([&] { MainThread::Post(fail); });
+    worker.Post(failOddly);
+    worker.Post([&] {
+        MainThread::Post(fail);
+        MainThread::Post(failOddly);
+    });
     for (const char name : {'a', 'b'}) worker.Post([&, name] { MainThread::Post([&, name] { order += name; }); });
     worker.WaitUntilIdle();
 
@@ -25,6 +30,7 @@ TEST(Worker, WorkGoesOutAndComesBackInOrderPastExceptions) {
     MainThread::RunPosted();
     EXPECT_EQ(order, "abc");
     EXPECT_EQ(log.Count("derailed"), 2);
+    EXPECT_EQ(log.Count("Unknown exception"), 2);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void SaveSlot::Load() {
         // A new game saved now would take the place of progress that may well be whole.
         m_LeftUnread = true;
         ResetAsNew();
-        Application::Fail(Format("{0} (the save is left as it is)", error.what()));
+        Application::Fail(LeftUnread(error));
     }
 }
 

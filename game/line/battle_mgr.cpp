@@ -13,6 +13,7 @@
 #include "game/line/train_base.h"
 #include "game/ui_id.h"
 #include "platform/engine/application.h"
+#include "platform/engine/assets/asset_library.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/scene/instance_pool.h"
 #include "platform/engine/scene/template.h"
@@ -55,8 +56,9 @@ void BattleMgr::Init() {
     try {
         StartGame();
     } catch (const std::exception& error) {
-        // A mine without its line would never earn, and play on it would only be saved over the real progress.
-        Application::Fail(error.what());
+        // A mine without its line would never earn, and play on it would only be saved over the real progress. The
+        // line is built from the package alone.
+        Application::Fail(DamagedPackage(error.what()));
         return;
     }
     EventSystem& events = EventSystem::S();

@@ -7,6 +7,7 @@
 #include "game/scenes/scene_home.h"
 #include "game/ui_id.h"
 #include "platform/engine/application.h"
+#include "platform/engine/assets/asset_library.h"
 #include "platform/engine/assets/scene_loader.h"
 #include "platform/engine/game_time.h"
 
@@ -63,8 +64,8 @@ Routine SceneLogicMgr::LoadScene(SceneEnum type, bool additive, Args args) {
 
     m_Loading = false;
     if (!load->succeeded()) {
-        // The game cannot go on without its scenes; the log has said why.
-        Application::Fail(fmt::format("The scene {} could not be opened", name));
+        // The game cannot go on without its scenes, which only the package holds; the log has said why.
+        Application::Fail(DamagedPackage(fmt::format("the scene {} could not be opened", name)));
         co_return;
     }
     World::S().SetActiveScene(name);

@@ -100,7 +100,7 @@ void Open(const fs::path& dataDir) {
         state.deviceId = ReadDeviceId(folder / "device_id");
         Prefs::Load(folder / "prefs.json");
     } catch (const FileError& error) {
-        throw std::runtime_error(fmt::format("{}. Nothing was changed: mend that, and start again.", error.what()));
+        throw std::runtime_error(LeftUnread(error));
     }
     Journal::Open(folder / "services.jsonl");
 }

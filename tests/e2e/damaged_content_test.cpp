@@ -89,7 +89,10 @@ TEST_F(DamagedContentTest, EndsTheRunWithOneLineNamingTheFileAndKeepsTheProgress
         const std::vector<std::string> lines =
             Platform::Text::Split(game.errors(), '\n', Platform::Text::EmptyPieces::Drop);
         ASSERT_FALSE(lines.empty());
-        EXPECT_THAT(lines.back(), testing::AllOf(testing::StartsWith("oreloop: "), HasSubstr(road.words)))
+        // The same line as for a package that does not open at all.
+        EXPECT_THAT(lines.back(),
+                    testing::AllOf(testing::StartsWith("oreloop: The game's package is missing or damaged ("),
+                                   HasSubstr(road.words)))
             << game.errors();
         EXPECT_TRUE(Progress() == before) << "the files of the data folder changed";
     }

@@ -30,6 +30,9 @@ protected:
     }
 
     static inline const ChildProcess::Options kNoDisplay{.environment = {{"DISPLAY", std::nullopt}}};
+    /// How every refusal of a file that cannot be read just now ends, after the file's name.
+    static constexpr std::string_view kLeftUnread =
+        ": Permission denied. Nothing was changed: mend that, and start again.";
     /// Sound as on a machine without a sound card, where the sound libraries have their own say. With no
     /// configuration, ALSA knows no device, whatever the machine has.
     static void RemoveSoundCard(ChildProcess::Options& options) {
@@ -101,7 +104,7 @@ TEST_F(StartTest, RefusesAFileThatItWritesBackAndCannotReadNowAndLeavesItAsItIs)
         ASSERT_EQ(chown(data.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
         Platform::ReplaceFile(data / name, content);
         ExpectRefusal({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", m_Game, "--data-dir", data},
-                      (data / name).string() + ": Permission denied");
+                      (data / name).string().append(kLeftUnread));
         EXPECT_EQ(Platform::ReadFile(data / name), content);
         EXPECT_FALSE(fs::exists(data / (std::string(name) + ".damaged")));
     }
@@ -202,8 +205,7 @@ TEST_F(StartTest, RefusesASaveThatCannotBeReadNowAndLeavesEveryFileAsItIs) {
         Platform::Text::Split(game.errors(), '\n', Platform::Text::EmptyPieces::Drop);
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines.back(), testing::StartsWith("oreloop: Cannot read " + data.string()));
-    EXPECT_THAT(lines.back(),
-                testing::EndsWith(save.filename().string() + ": Permission denied (the save is left as it is)"));
+    EXPECT_THAT(lines.back(), testing::EndsWith(save.filename().string().append(kLeftUnread)));
     EXPECT_THAT(game.errors(), testing::Not(HasSubstr("[error]")));
     EXPECT_EQ(Contents(data), before);
 }

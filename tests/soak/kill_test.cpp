@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "platform/base/files/files.h"
 #include "platform/base/text/string_hash.h"
@@ -162,6 +163,41 @@ TEST(KillTest, AKillAtEachRenameOrFsyncLeavesALoadableSaveAndBackup) {
     Soak::Report("syscall kills", "kills", std::to_string(kills));
     Soak::Report("syscall kills", "backups that loaded in place of a damaged save", std::to_string(backups));
     Soak::Report("syscall kills", "temporary files left by the kills", std::to_string(leftovers));
+}
+
+/// Runs the saver in the folder until it has saved, and kills it. Gives what it loaded.
+Counts LoadedAndKilled(const std::filesystem::path& folder) {
+    ChildProcess game({Soak::GameProgram(), folder.string(), "save"});
+    while (game.ReadLine().rfind("saved", 0) != 0) {
+    }
+    game.SendSignal(SIGKILL);
+    game.Wait();
+    return Last(game.output(), "loaded").value();
+}
+
+/// The start that finds the save damaged moves it aside and loads the backup; a kill before that start has saved
+/// leaves the backup alone beside no save. The start after it must still load the backup.
+TEST(KillTest, AKillBeforeTheBackupTakesTheDamagedSavesPlaceLeavesItLoadable) {
+    const TempFolder data;
+    LoadedAndKilled(data.path());
+    // The second run keeps what it loaded as the backup before its first save.
+    const Counts backup = LoadedAndKilled(data.path());
+    Platform::ReplaceFile(SaveIn(data.path()), "damaged");
+
+    // Its first fsync is that of its first save, which comes after the damaged save is moved aside.
+    ChildProcess killed({"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                         "inject=fsync:signal=SIGKILL:when=1", Soak::GameProgram(), data.path().string(), "save"});
+    ASSERT_EQ(killed.Wait(), 128 + SIGKILL) << killed.errors();
+    ASSERT_EQ(Last(killed.output(), "loaded").value().save, backup.save) << killed.errors();
+    ASSERT_FALSE(std::filesystem::exists(SaveIn(data.path())));
+
+    ChildProcess game({Soak::GameProgram(), data.path().string(), "save"});
+    while (game.ReadLine().rfind("loaded", 0) != 0) {
+    }
+    game.SendSignal(SIGKILL);
+    game.Wait();
+    EXPECT_EQ(Last(game.output(), "loaded").value().save, backup.save) << game.errors();
+    EXPECT_THAT(game.errors(), testing::HasSubstr(".backup was loaded in place of the save"));
 }
 
 }  // namespace

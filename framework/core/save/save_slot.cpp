@@ -51,7 +51,7 @@ void SaveSlot::Load() {
         // A new game saved now would take the place of progress that may well be whole.
         m_LeftUnread = true;
         ResetAsNew();
-        Application::Fail(Format("{0} (the save is left as it is)", error.what()));
+        Application::Fail(LeftUnread(error));
     }
 }
 
@@ -61,17 +61,20 @@ void SaveSlot::LoadSaveOrBackup() {
         m_LoadedText = std::move(save.text);
         return;
     }
-    if (save.outcome == Reading::Outcome::Missing) return ResetAsNew();
 
-    // Read before anything moves, so that a backup that cannot be read leaves both files where they are.
+    // Read before anything moves, so that a backup that cannot be read leaves both files where they are. A missing
+    // save beside a backup is one that an earlier start moved aside and was killed before it saved.
     const std::string backup = backupPath();
     const Reading fallback = TryRead(backup);
-    Log::w("The save {0} could not be used: {1}", path(), save.text);
-    m_HasDamagedFile = true;
-    MoveDamagedFileAside();
+    const bool damaged = save.outcome == Reading::Outcome::Damaged;
+    if (damaged) {
+        Log::w("The save {0} could not be used: {1}", path(), save.text);
+        m_HasDamagedFile = true;
+        MoveDamagedFileAside();
+    }
     if (fallback.outcome == Reading::Outcome::Loaded) {
         Log::w("The backup {0} was loaded in place of the save", backup);
-        PlayerNotice::Show("Your save was damaged, so its backup was loaded");
+        if (damaged) PlayerNotice::Show("Your save was damaged, so its backup was loaded");
         m_Data->SetDataDirty();
         return;
     }
@@ -79,8 +82,10 @@ void SaveSlot::LoadSaveOrBackup() {
         Log::w("The backup {0} could not be used either: {1}", backup, fallback.text);
         ERunner::Run([&] { Log::w("The backup is kept as {0}", MoveAside(backup).string()); });
     }
-    Log::w("A new game begins in place of the save {0}", path());
-    PlayerNotice::Show("Your save was damaged, so a new game began");
+    if (damaged) {
+        Log::w("A new game begins in place of the save {0}", path());
+        PlayerNotice::Show("Your save was damaged, so a new game began");
+    }
     ResetAsNew();
 }
 

@@ -29,7 +29,8 @@ public:
     static std::string folder();
     [[nodiscard]] std::string PathOf(std::string_view className) const;
     const std::string& path();
-    /// The last save that loaded well, beside the save. It takes the save's place when the save proves damaged.
+    /// The last save that loaded well, beside the save. It takes the save's place when the save proves damaged or is
+    /// missing.
     std::string backupPath() { return path() + ".backup"; }
     void setFileNameKey(std::string key) { m_FileNameKey = std::move(key); }
 

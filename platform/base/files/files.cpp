@@ -76,6 +76,10 @@ bool EndsMidLine(const FileDescriptor& file, const fs::path& path) {
 
 }  // namespace
 
+std::string LeftUnread(const FileError& error) {
+    return fmt::format("{}. Nothing was changed: mend that, and start again.", error.what());
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
     // Opening a device may already do something. The check after the open covers a file that is swapped in between.
     struct stat about {};

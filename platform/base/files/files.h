@@ -26,6 +26,10 @@ private:
     std::error_code m_Reason;
 };
 
+/// The one line for the player that refuses a run for a file that the game writes back and cannot read just now:
+/// nothing is written over the file, which may well hold what the player would lose.
+std::string LeftUnread(const FileError& error);
+
 /// Something other than a regular file stands where a file should: a folder, a FIFO, a device. It was not read, since
 /// reading a FIFO or a device may never end; to the caller it is as good as a damaged file.
 class NotAFileError : public std::runtime_error {

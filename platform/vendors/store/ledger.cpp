@@ -32,7 +32,7 @@ Ledger::Ledger() {
     } catch (const FileError& error) {
         // Payments written now would take the place of those that the file may well hold.
         m_LeftUnread = true;
-        Application::Fail(error.what() + std::string(" (the store's payments are left as they are)"));
+        Application::Fail(LeftUnread(error));
     } catch (const DataError& error) {
         SetAside(error);
     } catch (const NotAFileError& error) {

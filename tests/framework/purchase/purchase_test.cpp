@@ -247,7 +247,9 @@ TEST_F(PurchaseMgrTest, PaymentsThatCannotBeReadNowEndTheRunAndAreNeverWrittenOv
     }
     QuitEngine();
     fs::permissions(ledger, fs::perms::owner_read, fs::perm_options::add);
-    EXPECT_THAT(failure, testing::Optional(testing::HasSubstr(ledger.string() + ": Permission denied")));
+    EXPECT_THAT(failure,
+                testing::Optional(testing::EndsWith(
+                    ledger.string() + ": Permission denied. Nothing was changed: mend that, and start again.")));
     EXPECT_THAT(m_Granted, IsEmpty());
     EXPECT_EQ(ReadFile(ledger), pending);
 

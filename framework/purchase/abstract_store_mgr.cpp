@@ -5,6 +5,7 @@
 #include "framework/core/time/timer.h"
 #include "framework/sdk/analytics/data_analysis_define.h"
 #include "framework/sdk/analytics/data_analysis_mgr.h"
+#include "platform/base/diagnostics/log_sink.h"
 #include "platform/host/prefs.h"
 
 namespace Torvik {
@@ -45,8 +46,8 @@ Store::PurchaseProcessingResult AbstractStoreMgr::ProcessPurchase(const Store::P
     EndPurchaseOf(product);
     try {
         Process(product);
-    } catch (const std::exception& error) {
-        Log::e("purchase{0}", error.what());
+    } catch (...) {
+        Log::e("purchase{0}", ExceptionText(std::current_exception()));
         throw;
     }
     return Store::PurchaseProcessingResult::Complete;

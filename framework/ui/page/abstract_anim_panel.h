@@ -16,7 +16,8 @@ public:
     void HideSelfWithAnim();
 
     /// Shows the hidden elements of that name inside the panel. Each of them calls `callOnComplete` when it has come
-    /// in, so two elements of one name call it twice. It replaces the callback of an earlier call for that name.
+    /// in, so two elements of one name call it twice. It replaces the callback of an earlier call for that name, unless
+    /// none of them is hidden: then nothing happens at all.
     void ShowSubElements(std::string_view elementName, const Action& callOnComplete = {});
     void HideSubElements(std::string_view elementName, const Action& callOnComplete = {});
 

@@ -40,7 +40,7 @@ protected:
         Analytics::Install();
         TableReadThreadWork::ReadSync(&TDPurchaseTable::Parse, "purchase");
         EventSystem::S().Register(SDKEventID::OnPurchaseSuccess, [this](int, const Args& args) {
-            if (m_GrantFails) throw std::runtime_error("No room");
+            if (m_FailGrant) m_FailGrant();
             EXPECT_EQ(args.size(), kIsSimple ? 1u : 2u);
             m_Granted.push_back(args[0].As<TDPurchase>().id());
         });
@@ -66,7 +66,8 @@ protected:
     }
 
     std::vector<std::string> m_Granted;
-    bool m_GrantFails = false;
+    /// Throws in place of a grant, while it is set.
+    std::function<void()> m_FailGrant;
 };
 
 template <class Manager>
@@ -157,14 +158,17 @@ TYPED_TEST(BothManagers, AnotherProductsResultLeavesThePurchaseUnderWay) {
 
 TYPED_TEST(BothManagers, AFailedGrantFreesTheManagerAndComesAgainAtTheNextStart) {
     this->OpenShop();
-    this->m_GrantFails = true;
+    this->m_FailGrant = [] { throw std::runtime_error("No room"); };
     this->Buy("GemCart");
     EXPECT_TRUE(this->m_Log.Has("purchaseNo room"));
-    this->m_GrantFails = false;
+    this->m_FailGrant = [] { throw 42; };
+    this->Buy("NoAds");
+    EXPECT_TRUE(this->m_Log.Has("purchaseUnknown exception"));
+    this->m_FailGrant = nullptr;
     this->Buy("GemPouch");
     this->Reopen();
     this->Reopen();
-    EXPECT_THAT(this->m_Granted, ElementsAre("GemPouch", "GemCart"));
+    EXPECT_THAT(this->m_Granted, ElementsAre("GemPouch", "GemCart", "NoAds"));
 }
 
 TYPED_TEST(BothManagers, AStoreThatDoesNotOpenIsTriedEveryTenSeconds) {

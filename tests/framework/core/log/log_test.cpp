@@ -16,11 +16,12 @@ TEST_F(LogTest, EachLevelAddsOneKindOfLine) {
         m_Log.Clear();
         Log::setLevel(static_cast<LogLevel>(level));
         Log::e(std::runtime_error("exception"));
+        Log::e(std::make_exception_ptr(42));
         Log::e("error");
         Log::w("warning");
         Log::i("info");
-        std::vector<std::string> expected{"exception", "error", "warning", "info"};
-        expected.resize(std::min(level, 4));
+        std::vector<std::string> expected{"exception", "Unknown exception", "error", "warning", "info"};
+        expected.resize(std::min(level, 4) + (level > 0 ? 1 : 0));
         EXPECT_EQ(m_Log.lines(), expected);
     }
 }

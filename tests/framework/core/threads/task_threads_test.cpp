@@ -1,3 +1,5 @@
+#include <future>
+
 #include "framework/core/app/app_loop_mgr.h"
 #include "framework/core/threads/thread_mgr.h"
 #include "tests/support/fixtures/engine_test.h"
@@ -132,6 +134,25 @@ TEST_F(ThreadsTest, AStopFromOutsideWaitsForThePassAndAStopFromInsideEndsIt) {
     handler.PostAction([&] { ++done; });
     EXPECT_TRUE(RunUntil([&] { return done == 2; }, 2));
     EXPECT_EQ(m_Log.Count("Work Thread Not Start."), 1);
+}
+
+TEST_F(ThreadsTest, AStopFromOutsideIsNotUndoneByARestartFromInside) {
+    ThreadHandler handler("Test");
+    std::atomic<bool> started = false;
+    handler.PostAction([&] {
+        started = true;
+        while (handler.isRunning()) std::this_thread::yield();
+        // The restart that an action asks for, while the owner is already waiting for the end.
+        handler.setIsRunning(false);
+        handler.setIsRunning(true);
+    });
+    ASSERT_TRUE(RunUntil([&] { return started.load(); }));
+    auto stopping = std::async(std::launch::async, [&] { handler.setIsRunning(false); });
+    const bool ended = stopping.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    // Lets a thread that went on end after all, so that a failure does not hang the test.
+    if (!ended) handler.PostAction([&] { handler.setIsRunning(false); });
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(handler.isRunning());
 }
 
 TEST_F(ThreadsTest, TheAppLoopTakesChangesFromTheNextPassAndSurvivesAnException) {

@@ -134,7 +134,8 @@ TEST_F(PlayTest, PurchasesBoostsAndSettingsWorkAndOutlastARestart) {
     ASSERT_TRUE(Sees(std::not_fn(ShowsAffordable(kAddMiner))));
     Press(kDigPit);
     ASSERT_TRUE(Sees(ShowsAffordable(kAddMiner)));
-    EXPECT_TRUE(kBoostTip(m_Game->Capture())) << "A boost would have hidden the tip for five seconds";
+    // The tip pulses, so one picture may catch it too small; a boost would hide it for five seconds.
+    EXPECT_TRUE(m_Game->WaitForPicture(kBoostTip, 2)) << "A boost hid the tip";
 
     m_Game->Click(270, 480);
     EXPECT_TRUE(Sees(std::not_fn(kBoostTip)));

@@ -46,6 +46,7 @@ private:
 
     void LoadSaveOrBackup();
     Reading TryRead(const std::string& file);
+    /// Throws FileError, and the damaged file stays.
     void MoveDamagedFileAside();
     void Write();
     void OnWritten();

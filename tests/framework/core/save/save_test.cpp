@@ -132,7 +132,9 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
     ReplaceFile(file(key), "precious");
     fs::copy_file(file(key), file(key + ".damaged"));
     for (int i = 2; i <= 99; ++i) fs::copy_file(file(key), file(key + ".damaged." + std::to_string(i)));
+    ListenToNotices();
     Handler::Load();
+    Handler::Save(true);
     Handler::Save(true);
     EXPECT_EQ(ReadFile(file(key)), "precious");
 
@@ -140,6 +142,10 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
     Handler::Save(false);
     EXPECT_EQ(ReadFile(file(key + ".damaged")), "precious");
     EXPECT_FALSE(Handler::data()->GetIsDataDirty());
+    // Nothing was saved until then, which the player is told as for any other save that fails.
+    EXPECT_THAT(m_Notices, testing::ElementsAre("Your save was damaged, so a new game began",
+                                                "Progress is not being saved: the save cannot be written",
+                                                "Progress is being saved again"));
 }
 
 TEST_F(SaveTest, TheSaveThatLoadedIsKeptAsTheBackupAndStandsInForADamagedSave) {

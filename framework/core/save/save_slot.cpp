@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <new>
 #include <utility>
 
 #include "framework/core/event/event_system.h"
@@ -106,6 +107,9 @@ SaveSlot::Reading SaveSlot::TryRead(const std::string& file) {
         SerializeHelper::Detail::FromFileText(*text, m_Data.get(), encrypted);
         m_Data->OnDataLoadFinish();
         return {Reading::Outcome::Loaded, *std::move(text)};
+    } catch (const std::bad_alloc&) {
+        m_Data.reset();
+        throw NoMemoryToRead(file);
     } catch (const std::exception& error) {
         m_Data.reset();
         return {Reading::Outcome::Damaged, error.what()};

@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <new>
 #include <variant>
 
 #include <fmt/format.h>
@@ -79,11 +80,13 @@ Entries KeepAside(const std::filesystem::path& file, const std::exception& damag
     return {};
 }
 
-/// A file that cannot be read just now is no damage, and FileError goes to the caller.
+/// A file that cannot be read just now, also for want of memory, is no damage, and FileError goes to the caller.
 Entries LoadFrom(const std::filesystem::path& file) {
     try {
         const std::optional<std::string> text = ReadFile(file);
         return text ? ReadAll(file, *text) : Entries();
+    } catch (const std::bad_alloc&) {
+        throw NoMemoryToRead(file);
     } catch (const NotAFileError& error) {
         return KeepAside(file, error);
     } catch (const DataError& error) {

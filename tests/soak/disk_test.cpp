@@ -122,5 +122,29 @@ TEST_F(DiskTest, AFolderThatCannotBeWrittenKeepsTheOldSaveAndTheGameSavesOnceItC
                           "the save folder cannot be written");
 }
 
+TEST_F(DiskTest, ADamagedSaveThatCannotBeMovedAsideBlocksSavingAndThePlayerIsTold) {
+    BootToMine();
+    const std::string save = PlayerInfoMgr::dataFilePath();
+    const std::string folder = PlayerInfoMgr::persistentDataPath4Recorder();
+    QuitEngine();
+    Platform::ReplaceFile(save, "damaged");
+    StartEngine();
+    {
+        const ReadOnlyFolder blocked(folder);
+        Launch();
+        EXPECT_TRUE(ShowsToast("Your save was damaged, so a new game began"));
+        WaitForMine();
+        PauseAndResume();
+        EXPECT_TRUE(ShowsToast("Progress is not being saved: the save folder cannot be written"));
+        RunSeconds(5);
+        PauseAndResume();
+        EXPECT_EQ(Platform::ReadFile(save), "damaged");
+    }
+    PauseAndResume();
+    EXPECT_TRUE(ShowsToast("Progress is being saved again"));
+    EXPECT_EQ(Platform::ReadFile(save + ".damaged"), "damaged");
+    EXPECT_TRUE(Saved());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <new>
 #include <utility>
 
 #include "framework/core/event/event_system.h"
@@ -70,7 +71,11 @@ void SaveSlot::LoadSaveOrBackup() {
     if (damaged) {
         Log::w("The save {0} could not be used: {1}", path(), save.text);
         m_HasDamagedFile = true;
-        MoveDamagedFileAside();
+        try {
+            MoveDamagedFileAside();
+        } catch (const FileError& error) {
+            Log::e("The save could be neither used nor moved aside, so nothing is saved over it: {0}", error.what());
+        }
     }
     if (fallback.outcome == Reading::Outcome::Loaded) {
         Log::w("The backup {0} was loaded in place of the save", backup);
@@ -102,6 +107,9 @@ SaveSlot::Reading SaveSlot::TryRead(const std::string& file) {
         SerializeHelper::Detail::FromFileText(*text, m_Data.get(), encrypted);
         m_Data->OnDataLoadFinish();
         return {Reading::Outcome::Loaded, *std::move(text)};
+    } catch (const std::bad_alloc&) {
+        m_Data.reset();
+        throw NoMemoryToRead(file);
     } catch (const std::exception& error) {
         m_Data.reset();
         return {Reading::Outcome::Damaged, error.what()};
@@ -109,12 +117,8 @@ SaveSlot::Reading SaveSlot::TryRead(const std::string& file) {
 }
 
 void SaveSlot::MoveDamagedFileAside() {
-    try {
-        if (MayExist(path())) Log::w("The save {0} is kept as {1}", path(), MoveAside(path()).string());
-        m_HasDamagedFile = false;
-    } catch (const FileError& error) {
-        Log::e("The save could be neither used nor moved aside, so nothing is saved over it: {0}", error.what());
-    }
+    if (MayExist(path())) Log::w("The save {0} is kept as {1}", path(), MoveAside(path()).string());
+    m_HasDamagedFile = false;
 }
 
 void SaveSlot::ResetAsNew() {
@@ -126,9 +130,9 @@ void SaveSlot::ResetAsNew() {
 
 void SaveSlot::Save(bool force) {
     if (!m_Data || m_LeftUnread || !(force || m_Data->GetIsDataDirty())) return;
-    if (m_HasDamagedFile) MoveDamagedFileAside();
-    if (m_HasDamagedFile) return m_Data->SetDataDirty();
     try {
+        // Until the damaged file is out of the way nothing is saved, which is a failed save like any other.
+        if (m_HasDamagedFile) MoveDamagedFileAside();
         Write();
         m_Data->ResetDataDirty();
         OnWritten();

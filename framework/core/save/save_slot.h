@@ -45,7 +45,9 @@ private:
     };
 
     void LoadSaveOrBackup();
+    /// Throws FileError for a file that cannot be read just now, also for want of memory.
     Reading TryRead(const std::string& file);
+    /// Throws FileError, and the damaged file stays.
     void MoveDamagedFileAside();
     void Write();
     void OnWritten();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -48,6 +49,16 @@ fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : ".";
 }
 
+std::string ReadRest(const FileDescriptor& file, const fs::path& path) {
+    std::string content;
+    std::array<char, 16384> piece{};
+    while (const ssize_t count = read(file.get(), piece.data(), piece.size())) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) content.append(piece.data(), static_cast<std::size_t>(count));
+    }
+    return content;
+}
+
 /// Opens a regular file to append to it, or makes it. Neither follows a symbolic link, which could lead anywhere, nor
 /// waits for the reader of a FIFO.
 FileDescriptor OpenToAppend(const fs::path& path) {
@@ -80,6 +91,11 @@ std::string LeftUnread(const FileError& error) {
     return fmt::format("{}. Nothing was changed: mend that, and start again.", error.what());
 }
 
+FileError NoMemoryToRead(const fs::path& path) {
+    const std::error_code reason = std::make_error_code(std::errc::not_enough_memory);
+    return {fmt::format("Cannot read {}: {}", path.string(), reason.message()), reason};
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
     // Opening a device may already do something. The check after the open covers a file that is swapped in between.
     struct stat about {};
@@ -90,14 +106,12 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     if (!file) Fail("read", path);
     if (fstat(file.get(), &about) != 0) Fail("read", path);
     if (!S_ISREG(about.st_mode)) RefuseNotAFile(path);
-
-    std::string content;
-    std::array<char, 16384> piece{};
-    while (const ssize_t count = read(file.get(), piece.data(), piece.size())) {
-        if (count < 0 && errno != EINTR) Fail("read", path);
-        if (count > 0) content.append(piece.data(), static_cast<std::size_t>(count));
+    try {
+        return ReadRest(file, path);
+    } catch (const std::bad_alloc&) {
+        // What was read is freed by now, which leaves memory for the message.
+        throw NoMemoryToRead(path);
     }
-    return content;
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content) {

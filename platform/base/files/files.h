@@ -30,6 +30,10 @@ private:
 /// nothing is written over the file, which may well hold what the player would lose.
 std::string LeftUnread(const FileError& error);
 
+/// The FileError for a file that there was no memory to read or decode: one that cannot be read just now, which is no
+/// damage.
+FileError NoMemoryToRead(const std::filesystem::path& path);
+
 /// Something other than a regular file stands where a file should: a folder, a FIFO, a device. It was not read, since
 /// reading a FIFO or a device may never end; to the caller it is as good as a damaged file.
 class NotAFileError : public std::runtime_error {

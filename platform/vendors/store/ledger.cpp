@@ -1,6 +1,7 @@
 #include "platform/vendors/store/ledger.h"
 
 #include <algorithm>
+#include <new>
 #include <random>
 
 #include <fmt/format.h>
@@ -24,11 +25,22 @@ std::string NewTransactionID() {
     return fmt::format("{:08x}{:08x}", random(), random());
 }
 
+/// Throws FileError for a file that cannot be read just now, also for want of memory.
+std::vector<Payment> ReadPayments() {
+    std::vector<Payment> payments;
+    try {
+        if (const auto text = ReadFile(LedgerFile())) FromJsonText(*text, payments);
+    } catch (const std::bad_alloc&) {
+        throw NoMemoryToRead(LedgerFile());
+    }
+    return payments;
+}
+
 }  // namespace
 
 Ledger::Ledger() {
     try {
-        if (const auto text = ReadFile(LedgerFile())) FromJsonText(*text, m_Payments);
+        m_Payments = ReadPayments();
     } catch (const FileError& error) {
         // Payments written now would take the place of those that the file may well hold.
         m_LeftUnread = true;

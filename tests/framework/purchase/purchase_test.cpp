@@ -13,10 +13,16 @@
 #include "platform/host/journal.h"
 #include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
+#include "platform/vendors/store/ledger.h"
+#include "tests/support/allocation_fault.h"
 #include "tests/support/file_rights.h"
 #include "tests/support/fixtures/engine_test.h"
 #include "tests/support/probes/analytics_probe.h"
 #include "tests/support/service_journal.h"
+
+void* operator new(std::size_t size) {
+    return Testing::AllocationFault::New(size);
+}
 
 namespace Torvik {
 namespace {
@@ -265,6 +271,46 @@ TEST_F(PurchaseMgrTest, PaymentsThatCannotBeReadNowEndTheRunAndAreNeverWrittenOv
     EXPECT_THAT(m_Granted, ElementsAre("GemPouch"));
     EXPECT_EQ(fs::status(ledger.string() + ".damaged").type(), fs::file_type::fifo);
     EXPECT_FALSE(Application::S().failure);
+}
+
+TEST_F(PurchaseMgrTest, PaymentsThatThereIsNoMemoryToReadOrDecodeEndTheRunAndAreNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    using Testing::AllocationFault;
+    const fs::path ledger = dataFolder() / "store.json";
+    // Long texts rather than a long list, which the JSON library frees with a block that, refused, ends the process.
+    std::string payments;
+    for (int i = 0; i < 3; ++i) {
+        payments += (i ? R"(,{"transaction":")" : R"([{"transaction":")") + std::to_string(i) + R"(","product":")" +
+                    std::string(200000, 'x') + R"(","pending":false})";
+    }
+    ReplaceFile(ledger, payments + "]");
+    constexpr std::size_t kLarge = 64 * 1024;
+    int blocks = 0;
+    {
+        const AllocationFault counting(kLarge, AllocationFault::kNone);
+        const Store::Ledger reading;
+        blocks = counting.count();
+        ASSERT_EQ(reading.payments().size(), 3U);
+    }
+    ASSERT_GT(blocks, 2);
+
+    for (int nth = 1; nth <= blocks; ++nth) {
+        Restart();
+        std::optional<std::string> failure;
+        {
+            const AllocationFault fault(kLarge, nth);
+            OpenShop();
+            EXPECT_TRUE(fault.failed());
+            Buy("GemPouch");
+            failure = Application::S().failure;
+        }
+        QuitEngine();
+        EXPECT_THAT(failure, testing::Optional(testing::HasSubstr(ledger.string() + ": Cannot allocate memory")))
+            << nth;
+        EXPECT_THAT(m_Granted, IsEmpty());
+        EXPECT_EQ(ReadFile(ledger), payments + "]") << nth;
+        EXPECT_FALSE(fs::exists(ledger.string() + ".damaged")) << nth;
+    }
 }
 
 TEST_F(PurchaseMgrTest, RestoringGrantsWhatThisInstallationHasNotHad) {

@@ -5,10 +5,16 @@
 #include <sys/stat.h>
 
 #include "platform/base/files/files.h"
+#include "platform/host/prefs.h"
 #include "platform/host/stand_in.h"
 #include "platform/host/system_language.h"
+#include "tests/support/allocation_fault.h"
 #include "tests/support/file_rights.h"
 #include "tests/support/fixtures/engine_test.h"
+
+void* operator new(std::size_t size) {
+    return Testing::AllocationFault::New(size);
+}
 
 namespace Testing {
 namespace {
@@ -16,6 +22,7 @@ namespace {
 using namespace Platform;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 using HostTest = EngineTest;
 
@@ -65,6 +72,39 @@ TEST_F(HostTest, ADeviceIdThatCannotBeReadNowIsNotDrawnOver) {
     EXPECT_EQ(ReadFile(file), id);
     StartEngine();
     EXPECT_EQ(Host::deviceId(), id);
+}
+
+TEST_F(HostTest, PreferencesThatThereIsNoMemoryToReadOrDecodeAreLeftAsTheyAreAndEndTheRun) {
+    const std::filesystem::path file = dataFolder() / "prefs.json";
+    // So large that reading and decoding them asks for many large blocks, of which each in turn is refused.
+    Prefs::SetString("long", std::string(200000, 'x'));
+    for (int i = 0; i < 1000; ++i) Prefs::SetInt("key" + std::to_string(i), i);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string before = ReadFile(file).value();
+    constexpr std::size_t kLarge = 64 * 1024;
+    int blocks = 0;
+    {
+        const AllocationFault counting(kLarge, AllocationFault::kNone);
+        Prefs::Load(file);
+        blocks = counting.count();
+    }
+    ASSERT_GT(blocks, 3);
+
+    QuitEngine();
+    for (int nth = 1; nth <= blocks; ++nth) {
+        std::string refusal;
+        try {
+            const AllocationFault fault(kLarge, nth);
+            StartEngine();
+        } catch (const std::runtime_error& error) {
+            refusal = error.what();
+        }
+        EXPECT_THAT(refusal, AllOf(HasSubstr(file.string() + ": Cannot allocate memory"), Not(HasSubstr("\n")))) << nth;
+        EXPECT_EQ(ReadFile(file), before) << nth;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged")) << nth;
+    }
+    StartEngine();
+    EXPECT_EQ(Prefs::GetInt("key999"), 999);
 }
 
 TEST_F(HostTest, TheDataFoldersScriptLiesOverThePackagedOneUnlessItIsDamaged) {

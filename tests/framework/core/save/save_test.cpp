@@ -15,9 +15,14 @@
 #include "platform/base/text/string_hash.h"
 #include "platform/base/time/clock.h"
 #include "platform/engine/application.h"
+#include "tests/support/allocation_fault.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_rights.h"
 #include "tests/support/fixtures/engine_test.h"
+
+void* operator new(std::size_t size) {
+    return Testing::AllocationFault::New(size);
+}
 
 namespace Torvik {
 namespace {
@@ -132,7 +137,9 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
     ReplaceFile(file(key), "precious");
     fs::copy_file(file(key), file(key + ".damaged"));
     for (int i = 2; i <= 99; ++i) fs::copy_file(file(key), file(key + ".damaged." + std::to_string(i)));
+    ListenToNotices();
     Handler::Load();
+    Handler::Save(true);
     Handler::Save(true);
     EXPECT_EQ(ReadFile(file(key)), "precious");
 
@@ -140,6 +147,10 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
     Handler::Save(false);
     EXPECT_EQ(ReadFile(file(key + ".damaged")), "precious");
     EXPECT_FALSE(Handler::data()->GetIsDataDirty());
+    // Nothing was saved until then, which the player is told as for any other save that fails.
+    EXPECT_THAT(m_Notices, testing::ElementsAre("Your save was damaged, so a new game began",
+                                                "Progress is not being saved: the save cannot be written",
+                                                "Progress is being saved again"));
 }
 
 TEST_F(SaveTest, TheSaveThatLoadedIsKeptAsTheBackupAndStandsInForADamagedSave) {
@@ -208,6 +219,55 @@ TEST_F(SaveTest, ASaveThatCannotBeReadNowIsLeftAsItIsAndEndsTheRun) {
         EXPECT_THAT(*failure, testing::HasSubstr(path + ": Permission denied"));
         EXPECT_FALSE(m_Log.Has("could not be used")) << unreadable;
         fs::permissions(file(unreadable), fs::perms::owner_read, fs::perm_options::add);
+    }
+}
+
+TEST_F(SaveTest, ASaveThatThereIsNoMemoryToReadOrDecodeIsLeftAsItIsAndEndsTheRun) {
+    // So large that reading and decoding it asks for many large blocks, of which each in turn is refused. It is long
+    // text rather than a long list: the JSON library frees a long list with a block that, refused, can only end the
+    // process, whatever the caller does.
+    PutSave(R"({"coins":5,"note":")" + std::string(500000, 'x') + R"(","items":{"a":[]}})");
+    const std::string big = ReadFile(file()).value();
+    constexpr std::size_t kLarge = 64 * 1024;
+
+    // The save itself, and the backup that stands in for a damaged one.
+    for (const std::string large : {"", ".backup"}) {
+        const auto plant = [&] {
+            Restart();
+            m_Log.Clear();
+            fs::remove_all(file().parent_path());
+            if (!large.empty()) ReplaceFile(file(), "damaged");
+            ReplaceFile(file(large), big);
+        };
+        plant();
+        int blocks = 0;
+        {
+            const Testing::AllocationFault counting(kLarge, Testing::AllocationFault::kNone);
+            Handler::Load();
+            blocks = counting.count();
+        }
+        ASSERT_EQ(Handler::data()->coins, 5) << large;
+        ASSERT_GT(blocks, 3) << large;
+
+        for (int nth = 1; nth <= blocks; ++nth) {
+            plant();
+            const auto before = Folder();
+            {
+                const Testing::AllocationFault fault(kLarge, nth);
+                Handler::Load();
+                EXPECT_TRUE(fault.failed());
+            }
+            Handler::Save(true);
+            RunFrames();
+            const std::optional<std::string> failure = Application::S().failure;
+            const std::string path = Handler::dataFilePath() + large;
+            QuitEngine();
+            EXPECT_EQ(Folder(), before) << large << nth;
+            ASSERT_TRUE(failure) << large << nth;
+            EXPECT_THAT(*failure, testing::HasSubstr(path + ": Cannot allocate memory")) << nth;
+            EXPECT_EQ(failure->find('\n'), std::string::npos);
+            EXPECT_FALSE(m_Log.Has("could not be used")) << large << nth;
+        }
     }
 }
 

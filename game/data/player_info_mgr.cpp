@@ -27,7 +27,8 @@ void PlayerInfoMgr::ResetCommomAnalysisData() {
     const std::shared_ptr<ValueMap>& common = RunLocal<Shared>().common;
     const GameData& data = *PlayerInfoMgr::data();
     common->Set("player_level", std::to_string(data.currentLevel));
-    common->Set("player_coins", data.strCoins);
+    // The saved text may have leading zeros, which the number has not.
+    common->Set("player_coins", data.GetCoins().ToText());
     common->Set("player_diamonds", std::to_string(data.diamondCounts));
     DataAnalysisMgr::S().SetCommonData(common);
 }

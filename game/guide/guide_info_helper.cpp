@@ -54,7 +54,10 @@ std::unique_ptr<GuideInfo> GuideInfoHelper::GetGuideInfo(std::string_view name) 
 }
 
 bool GuideInfoHelper::ExportAllGuideInfos() {
-    std::filesystem::remove_all(PublishedFolder());
+    const std::filesystem::path published = PublishedFolder();
+    std::filesystem::remove_all(published);
+    // Made again at once, so that it is there even when there is nothing to copy.
+    Made(published);
     bool isWhole = true;
     for (const auto& file : std::filesystem::directory_iterator(EditorFolder())) {
         if (!file.is_regular_file()) continue;

@@ -77,7 +77,10 @@ void BattleMgr::StartGame() {
     CreateTrack(true);
     CreateTrain(true);
     MoveTrain();
-    TouchGestures::S().onTouchStart.Add({this, &BattleMgr::OnTouchStart});
+    TouchGestures& gestures = TouchGestures::S();
+    gestures.onTouchStart.Add({this, &BattleMgr::OnTouchStart});
+    gestures.onTouchDown.Add({this, &BattleMgr::OnTouchDown});
+    gestures.onTouchUp.Add({this, &BattleMgr::OnTouchUp});
 }
 
 Node& BattleMgr::Original(std::string_view name) {

@@ -52,6 +52,9 @@ private:
     void OnUpgradeMiner() { CreateMiner(); }
     void OnUpgradeGamingInfo() { UpdateIncome(); }
     void OnTouchStart(const Gesture& gesture);
+    // Only the start of a touch boosts.
+    void OnTouchDown(const Gesture&) {}
+    void OnTouchUp(const Gesture&) {}
 
     Node& Original(std::string_view name);
     Node& PlaceInRow(std::string_view name, int row);

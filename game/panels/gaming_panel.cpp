@@ -34,6 +34,7 @@ void GamingPanel::OnUIInit() {
 
 void GamingPanel::OnPanelOpen(const Args&) {
     OnUpdateProps();
+    UpdatePrice();
     RegisterEvent(EventID::OnUpdateProps, {this, &GamingPanel::OnUpdateProps});
     RegisterEvent(EventID::OnUpdateIncomeSec, {this, &GamingPanel::OnUpdateIncomeSec});
     SendEvent(EventID::OnUpgradeGamingInfo);

@@ -10,52 +10,58 @@
 namespace Meridel::Game::MeasureUnitHelper {
 namespace {
 
-constexpr std::int64_t kScale = 1000;
-constexpr std::int64_t kThousand = kScale;
-constexpr std::int64_t kMillion = kThousand * kScale;
-constexpr std::int64_t kBillion = kMillion * kScale;
-
-std::int64_t& Total() {
-    struct Counter {
-        std::int64_t total = 0;
-    };
-    return RunLocal<Counter>().total;
-}
+constexpr std::int64_t kThousands = m_Scale;
+constexpr std::int64_t kMillions = kThousands * m_Scale;
+constexpr std::int64_t kBillions = kMillions * m_Scale;
 
 std::int64_t TotalOf(int billions, int millions, int thousands, int units) {
-    return billions * kBillion + millions * kMillion + thousands * kThousand + units;
+    return billions * kBillions + millions * kMillions + thousands * kThousands + units;
 }
 
-int Part(std::int64_t unit) {
-    const std::int64_t count = Total() / unit;
-    return static_cast<int>(unit == kBillion ? count : count % kScale);
+// The sums are made on the whole count, so that a carry or a borrow reaches as far as it must.
+std::int64_t Total() {
+    const Counts& parts = counts();
+    return TotalOf(parts.m_BillCount, parts.m_MillCount, parts.m_KillCount, parts.m_NormalCount);
+}
+
+void SetTotal(std::int64_t total) {
+    Counts& parts = counts();
+    parts.m_BillCount = static_cast<int>(total / kBillions);
+    parts.m_MillCount = static_cast<int>(total / kMillions % m_Scale);
+    parts.m_KillCount = static_cast<int>(total / kThousands % m_Scale);
+    parts.m_NormalCount = static_cast<int>(total % m_Scale);
 }
 
 bool Add(int count, std::int64_t unit) {
     const std::int64_t sum = Total() + count * unit;
-    if (sum < 0 || sum / kBillion > std::numeric_limits<int>::max()) return false;
-    Total() = sum;
+    if (sum < 0 || sum / kBillions > std::numeric_limits<int>::max()) return false;
+    SetTotal(sum);
     return true;
 }
 
-std::string TextIn(std::int64_t unit, char suffix) {
+std::string TextOf(int part, int below, std::string_view suffix) {
     // Rounded to a float once, so that the shortest text is the three decimals themselves.
-    const double amount = Part(unit) + static_cast<double>(Part(unit / kScale)) / kScale;
-    return Text::FromNumber(static_cast<float>(amount)) + suffix;
+    const double amount = part + static_cast<double>(below) / m_Scale;
+    return Text::FromNumber(static_cast<float>(amount)) + std::string(suffix);
 }
 
 }  // namespace
 
+Counts& counts() {
+    return RunLocal<Counts>();
+}
+
 void Init() {
-    Total() = TotalOf(Prefs::GetInt(BILL_COUNT_KEY), Prefs::GetInt(MILLL_COUNT_KEY), Prefs::GetInt(THOUSAND_COUNT_KEY),
-                      Prefs::GetInt(NORAML_COUNT_KEY));
+    SetTotal(TotalOf(Prefs::GetInt(BILL_COUNT_KEY), Prefs::GetInt(MILLL_COUNT_KEY), Prefs::GetInt(THOUSAND_COUNT_KEY),
+                     Prefs::GetInt(NORAML_COUNT_KEY)));
 }
 
 void Save() {
-    Prefs::SetInt(BILL_COUNT_KEY, Part(kBillion));
-    Prefs::SetInt(MILLL_COUNT_KEY, Part(kMillion));
-    Prefs::SetInt(THOUSAND_COUNT_KEY, Part(kThousand));
-    Prefs::SetInt(NORAML_COUNT_KEY, Part(1));
+    const Counts& parts = counts();
+    Prefs::SetInt(BILL_COUNT_KEY, parts.m_BillCount);
+    Prefs::SetInt(MILLL_COUNT_KEY, parts.m_MillCount);
+    Prefs::SetInt(THOUSAND_COUNT_KEY, parts.m_KillCount);
+    Prefs::SetInt(NORAML_COUNT_KEY, parts.m_NormalCount);
 }
 
 bool AddCount(int bCount, int mCount, int kCount, int normal) {
@@ -73,32 +79,35 @@ bool AddCount(int index) {
 }
 
 bool AddThousonudCount(int index) {
-    return Add(index, kThousand);
+    return Add(index, kThousands);
 }
 
 bool AddMillCount(int index) {
-    return Add(index, kMillion);
+    return Add(index, kMillions);
 }
 
 bool AddBillCount(int index) {
-    return Add(index, kBillion);
+    return Add(index, kBillions);
 }
 
 std::string GetTotalCount() {
     Init();
-    return Part(kBillion) != 0 ? TextIn(kBillion, 'B') : GetNoBillCount();
+    const Counts& parts = counts();
+    return parts.m_BillCount != 0 ? TextOf(parts.m_BillCount, parts.m_MillCount, m_Billion) : GetNoBillCount();
 }
 
 std::string GetNoBillCount() {
-    return Part(kMillion) != 0 ? TextIn(kMillion, 'M') : GetNoMillCount();
+    const Counts& parts = counts();
+    return parts.m_MillCount != 0 ? TextOf(parts.m_MillCount, parts.m_KillCount, m_Millsion) : GetNoMillCount();
 }
 
 std::string GetNoMillCount() {
-    return Part(kThousand) != 0 ? TextIn(kThousand, 'K') : GetNoKillCount();
+    const Counts& parts = counts();
+    return parts.m_KillCount != 0 ? TextOf(parts.m_KillCount, parts.m_NormalCount, m_Thousand) : GetNoKillCount();
 }
 
 std::string GetNoKillCount() {
-    return std::to_string(Part(1));
+    return std::to_string(counts().m_NormalCount);
 }
 
 bool CompareToTotal(int bCount, int mCount, int kCount, int normal) {

@@ -13,6 +13,22 @@ inline constexpr std::string_view MILLL_COUNT_KEY = "mill_count_key";
 inline constexpr std::string_view THOUSAND_COUNT_KEY = "thousand_count_key";
 inline constexpr std::string_view NORAML_COUNT_KEY = "normal_count_key";
 
+/// The base between two parts.
+inline constexpr int m_Scale = 1000;
+inline constexpr std::string_view m_Thousand = "K";
+inline constexpr std::string_view m_Millsion = "M";
+inline constexpr std::string_view m_Billion = "B";
+
+/// The four parts. Each holds less than m_Scale, except the billions, which have no bound of their own.
+struct Counts {
+    int m_BillCount = 0;
+    int m_MillCount = 0;
+    int m_KillCount = 0;
+    int m_NormalCount = 0;
+};
+/// The counter in memory, as it was last read or changed.
+Counts& counts();
+
 /// Reads it from the preferences.
 void Init();
 void Save();

@@ -10,6 +10,35 @@
 
 namespace Meridel::Game::StringHelper {
 
+// The amounts at which the letters begin, each named after its letter: THOUSAND is 10^3 and K, MILLION 10^6 and M,
+// BILLION 10^9 and B, TRILLION 10^12 and T, and then the letter followed by _BIG, up to A_BIG, 10^78.
+extern const BigInt THOUSAND;
+extern const BigInt MILLION;
+extern const BigInt BILLION;
+extern const BigInt TRILLION;
+extern const BigInt Q_BIG;
+extern const BigInt Y_BIG;
+extern const BigInt U_BIG;
+extern const BigInt P_BIG;
+extern const BigInt E_BIG;
+extern const BigInt R_BIG;
+extern const BigInt N_BIG;
+extern const BigInt G_BIG;
+extern const BigInt H_BIG;
+extern const BigInt L_BIG;
+extern const BigInt S_BIG;
+extern const BigInt V_BIG;
+extern const BigInt X_BIG;
+extern const BigInt Z_BIG;
+extern const BigInt D_BIG;
+extern const BigInt F_BIG;
+extern const BigInt W_BIG;
+extern const BigInt O_BIG;
+extern const BigInt C_BIG;
+extern const BigInt I_BIG;
+extern const BigInt J_BIG;
+extern const BigInt A_BIG;
+
 /// With one letter for each power of 1000 up to 10^78: "999", "1.00K", "1.23M".
 std::string FormatBigMoney(const BigInt& num);
 /// `num` in units of `index`, which is at least 100, cut off after two decimals.

@@ -5,7 +5,7 @@
 namespace Meridel::Game {
 
 void PressAndHoldButton::Describe(Fields& fields) {
-    fields("onHoldEnough", onHoldEnough)("onClick", onClick)("interactable", interactable);
+    fields("onHoldEnough", onHoldEnough)("onClick", onClick)("onPointerUp", onPointerUp)("interactable", interactable);
     fields("m_RequireHoldTime", m_RequireHoldTime)("m_ImgTarget", m_ImgTarget)("m_SprDisable", m_SprDisable);
     fields("m_ImgFill", m_ImgFill)("m_PressScale", m_PressScale);
 }
@@ -53,7 +53,7 @@ void PressAndHoldButton::OnPointerDown(const PointerEvent&) {
 void PressAndHoldButton::OnPointerUp(const PointerEvent&) {
     if (!interactable) return;
     Release();
-    onPointerUp();
+    onPointerUp.Invoke();
 }
 
 void PressAndHoldButton::OnPointerClick(const PointerEvent&) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/event/scene_object_event.h"
 #include "game/prelude.h"
+#include "game/widgets/scene_event.h"
 #include "platform/engine/canvas/controls/pointer_handlers.h"
 #include "platform/engine/canvas/image.h"
 
@@ -17,7 +18,7 @@ public:
     SceneObjectEvent onHoldEnough;
     /// However long it was held.
     SceneObjectEvent onClick;
-    Signal<> onPointerUp;
+    SceneEvent onPointerUp;
     bool interactable = true;
 
     void Describe(Fields& fields) override;

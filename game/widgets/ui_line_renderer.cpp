@@ -45,6 +45,8 @@ void UILineRenderer::setLastPoint(Vector2 point) {
 std::vector<Vector2> UILineRenderer::Path() const {
     const Rect& rect = rectTransform().rect();
     const Vector2 unit = m_RelativeSize ? rect.size() : Vector2(1);
+    // A cap is measured after scaling. With relativeSize the points are fractions of the rectangle, so a cap of 24
+    // measured among them would lie 24 rectangle-widths away, far outside the line.
     const auto capTowards = [unit](Vector2 end, Vector2 neighbour) {
         const float length = glm::length((neighbour - end) * unit);
         return length > 0 ? end + (neighbour - end) / length * kCapLength : end;

@@ -17,6 +17,7 @@ public:
     }
 
     void OnClickClose() { HideSelfWithAnim(); }
+    void xxx() {}
 
 private:
     void OnPanelOpen(const Args& args) override {

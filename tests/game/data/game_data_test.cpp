@@ -82,6 +82,12 @@ TEST_F(GameDataTest, TheAnalyticsHearOfTheBalanceBeforeThePanels) {
     EXPECT_THAT(seen, ElementsAre("12/0", "10/0", "10/4", "10/3"));
 }
 
+TEST_F(GameDataTest, TheAnalyticsHearOfALoadedBalanceInDecimal) {
+    Load({.coins = "010"});
+    PlayerInfoMgr::ResetCommomAnalysisData();
+    EXPECT_EQ(DataAnalysisMgr::S().dicCommonData().At("player_coins").ToText(), "10");
+}
+
 TEST_F(GameDataTest, AnImpossibleSaveIsKeptAsideAndANewGameBegins) {
     const SavedGame saves[] = {{.coins = "12x", .pits = 1},
                                {.coins = "-5"},

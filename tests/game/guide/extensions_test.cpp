@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "framework/core/config/app_config.h"
+#include "framework/core/files/file_path.h"
 #include "framework/i18n/td_language.h"
 #include "game/guide/commands/event_commands.h"
 #include "game/guide/commands/node_commands.h"
@@ -236,6 +237,12 @@ TEST_F(GameGuideTest, AnAuthorsRecordsArePublishedAndExportedAnew) {
     const auto kept = GetGuideInfo("kept");
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->Position2, "3|4");
+
+    // With nothing left to copy, the published folder is there, and empty.
+    ASSERT_TRUE(std::filesystem::remove(GetEditorSavePath("kept")));
+    ASSERT_TRUE(ExportAllGuideInfos());
+    const std::filesystem::path published = FilePath::persistentDataPath4Res() + "GuideInfo";
+    EXPECT_TRUE(std::filesystem::is_directory(published) && std::filesystem::is_empty(published));
 }
 
 }  // namespace

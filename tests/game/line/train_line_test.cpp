@@ -9,6 +9,7 @@
 #include "game/line/train_base.h"
 #include "game/panels/world_ui_panel.h"
 #include "platform/engine/canvas/canvas.h"
+#include "platform/engine/input/touch_gestures.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene/instance_pool.h"
 #include "platform/engine/scene/world.h"
@@ -250,6 +251,20 @@ TEST_F(TrainLineTest, ABoostLastsHalfASecondAndNeverEndsAPause) {
     RunFrames();
     TapScene();
     EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(TrainLineTest, OnlyTheStartOfATouchBoosts) {
+    BootToMine();
+    const TouchGestures& gestures = TouchGestures::S();
+    EXPECT_FALSE(gestures.onTouchDown.empty() || gestures.onTouchUp.empty());
+    // Held well past the boost and let go after it, the touch boosts once, as it begins.
+    Drag(Screen::size() / 2.f, Screen::size() / 2.f + Vector2(0, 10), 60);
+    RunFrames();
+    EXPECT_EQ(Time::timeScale(), 1);
+    Drag(Screen::size() / 2.f, Screen::size() / 2.f + Vector2(0, 10), 10);
+    EXPECT_EQ(Time::timeScale(), 2);
+    RunSeconds(0.4);
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(TrainLineTest, TheOreCarFillsUpAndTakesNothingForFourSeconds) {

@@ -28,15 +28,24 @@ TEST_F(GameWidgetsTest, TheKnobFollowsItsToggle) {
     EXPECT_THAT(heard, ElementsAre(true));
 }
 
+/// Hears the release of a button that its template binds to it.
+struct ReleaseEar final : SceneEventListener {
+    void OnSceneEvent() override { ++heard; }
+
+    int heard = 0;
+};
+
 TEST_F(GameWidgetsTest, AHoldCountsOnceAndNotAcrossHiding) {
-    Node& node =
-        Load(R"({"behaviours": {"Image": {}, "PressAndHoldButton": {"m_ImgFill": "/", "m_SprDisable": "Any"}}})");
+    m_Classes.Add<ReleaseEar>("ReleaseEar");
+    Node& node = Load(R"({"behaviours": {"Image": {}, "PressAndHoldButton": {"m_ImgFill": "/", "m_SprDisable": "Any",
+                                                                             "onPointerUp": {"listeners": ["Ear"]}}},
+                          "children": [{"name": "Ear", "behaviours": {"ReleaseEar": {}}}]})");
     PressAndHoldButton& button = *node.Get<PressAndHoldButton>();
     const Image& image = *node.Get<Image>();
     std::string heard;
     button.onHoldEnough.AddListener([&](Node&) { heard += "held "; });
     button.onClick.AddListener([&](Node&) { heard += "click "; });
-    button.onPointerUp.Add([&] { heard += "up "; });
+    button.onPointerUp.AddListener([&] { heard += "up "; });
     RunFrames();
     Tap(node);
     button.OnPointerDown({});
@@ -55,6 +64,7 @@ TEST_F(GameWidgetsTest, AHoldCountsOnceAndNotAcrossHiding) {
     Tap(node);
     EXPECT_EQ(image.sprite(), m_Sprite);
     EXPECT_EQ(heard, "up click held ");
+    EXPECT_EQ(node.child(0).Get<ReleaseEar>()->heard, 1);
 }
 
 TEST_F(GameWidgetsTest, TheMaskClipsItsParticlesAndNobodyElse) {

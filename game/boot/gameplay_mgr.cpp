@@ -33,6 +33,8 @@ void GameplayMgr::InitGameplay() {
 void GameplayMgr::StartGameplay() {
     UIMgr::S().ClosePanelAsUIID(UIID::LogoPanel);
     m_PlayInfoMgr = std::make_unique<PlayerInfoMgr>();
+    // From here on an end for damage in the package saves the progress that has loaded.
+    Application::BeginPlay();
 
     EventSystem& events = EventSystem::S();
     events.Register(EngineEventID::OnApplicationPauseChange, {this, &GameplayMgr::OnGamePauseChange});

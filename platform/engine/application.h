@@ -13,14 +13,19 @@ struct Application {
 
     /// Asks for an orderly end after this frame.
     static void Quit() { S().quitRequested = true; }
-    /// Ends the run after this frame for a fault that playing on would hide or make worse: the quit is not told to
-    /// anyone, so nothing is saved over what is on disk. The program ends with a failure and the first reason given,
+    /// Ends the run after this frame for a fault that playing on would hide or make worse. Before play has begun the
+    /// quit is not told to anyone and the data folder is left as it was; once it has, the quit is told as always, so
+    /// that the progress is saved, since it is whole. The program ends with a failure and the first reason given,
     /// which names the file and the cause.
     static void Fail(std::string reason) {
         Application& wishes = S();
         if (!wishes.failure) wishes.failure = std::move(reason);
         wishes.quitRequested = true;
     }
+
+    /// Says that the player's progress has loaded well, and that the start is through: the data folder is written from
+    /// now on. Nothing once the run has failed.
+    static void BeginPlay();
 
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSleep = -2;
@@ -30,6 +35,7 @@ struct Application {
     int vSyncCount = 1;
     int sleepTimeout = kSystemSleep;
     bool quitRequested = false;
+    bool hasBegunPlay = false;
     std::optional<std::string> failure;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/engine/engine.h"
 
+#include <exception>
+#include <utility>
+
 #include "platform/base/core/main_thread.h"
 #include "platform/base/core/run_local.h"
 #include "platform/engine/application.h"
@@ -30,10 +33,24 @@ void DeliverInput() {
     TouchGestures::S().Dispatch(isOverUI);
 }
 
+/// Whether the run ends as a quit does: unless it failed before play began, when nothing may be written.
+bool EndsInOrder() {
+    const Application& application = Application::S();
+    // A refusal that is thrown, such as that of a missing display, is a failure too.
+    const bool failed = application.failure || std::uncaught_exceptions() > 0;
+    return !failed || application.hasBegunPlay;
+}
+
 }  // namespace
 
+void Application::BeginPlay() {
+    Application& application = S();
+    if (application.failure || std::exchange(application.hasBegunPlay, true)) return;
+    Host::BeginWriting();
+}
+
 Engine::RunScope::~RunScope() {
-    Host::Close(Application::S().failure ? Host::Closing::KeepFiles : Host::Closing::SaveFiles);
+    Host::Close(EndsInOrder() ? Host::Closing::SaveFiles : Host::Closing::KeepFiles);
     MainThread::DropPosted();
     EndRun();
     // Threads may have posted until they were joined.
@@ -53,7 +70,7 @@ Engine::Engine(const EngineSetup& setup) {
 Engine::~Engine() {
     // The service thread must not call into what is being taken down.
     StandIns::Stop();
-    if (!Application::S().failure) World::S().Broadcast([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    if (EndsInOrder()) World::S().Broadcast([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
     World::S().Clear();
 }
 

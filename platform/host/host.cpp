@@ -1,5 +1,6 @@
 #include "platform/host/host.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
@@ -30,8 +31,11 @@ struct State {
     fs::path dataFolder;
     FileDescriptor lock;
     fs::path packagePath = fs::read_symlink("/proc/self/exe").replace_filename("oreloop.obb");
+    std::atomic<bool> isWriting = false;
     std::mutex deviceIdMutex;
     std::string deviceId;
+    /// Drawn before the folder was written.
+    bool isDeviceIdWaiting = false;
 };
 
 [[noreturn]] void RefuseUnwritable(const fs::path& folder, std::error_code reason) {
@@ -75,10 +79,8 @@ std::string ReadDeviceId(const fs::path& file) {
     return {};
 }
 
-std::string DrawDeviceId(const fs::path& file) {
-    std::string id = Crypto::ToHex(Crypto::RandomBytes(kDeviceIdBytes));
-    Guarded([&] { ReplaceFile(file, id); });
-    return id;
+void WriteDeviceId(const std::string& id) {
+    Guarded([&] { ReplaceFile(dataFolder() / "device_id", id); });
 }
 
 utsname AboutSystem() {
@@ -94,8 +96,6 @@ void Open(const fs::path& dataDir) {
     const fs::path folder = (fs::current_path() / dataDir / "").lexically_normal().parent_path();
     state.lock = LockFolder(folder);
     state.dataFolder = folder;
-    // Only now, since another instance that holds the folder may be replacing a file.
-    RemoveLeftoverTemporaries(folder);
     try {
         state.deviceId = ReadDeviceId(folder / "device_id");
         Prefs::Load(folder / "prefs.json");
@@ -113,9 +113,29 @@ void LoadServiceScript(std::string_view packagedText) {
     });
 }
 
+void BeginWriting() {
+    State& state = RunLocal<State>();
+    if (state.isWriting.exchange(true)) return;
+    // Only with the lock, since another instance that holds the folder may be replacing a file.
+    RemoveLeftoverTemporaries(state.dataFolder);
+    Prefs::Save();
+    {
+        const std::lock_guard lock(state.deviceIdMutex);
+        if (std::exchange(state.isDeviceIdWaiting, false)) WriteDeviceId(state.deviceId);
+    }
+    Journal::BeginWriting();
+}
+
+bool isWriting() {
+    return RunLocal<State>().isWriting;
+}
+
 void Close(Closing closing) {
     StandIns::Stop();
-    if (closing == Closing::SaveFiles) Prefs::Save();
+    if (closing == Closing::SaveFiles) {
+        BeginWriting();
+        Prefs::Save();
+    }
     Journal::Flush();
 }
 
@@ -157,7 +177,14 @@ std::string appVersion() {
 std::string deviceId() {
     State& state = RunLocal<State>();
     const std::lock_guard lock(state.deviceIdMutex);
-    if (state.deviceId.empty()) state.deviceId = DrawDeviceId(dataFolder() / "device_id");
+    if (state.deviceId.empty()) {
+        state.deviceId = Crypto::ToHex(Crypto::RandomBytes(kDeviceIdBytes));
+        if (state.isWriting) {
+            WriteDeviceId(state.deviceId);
+        } else {
+            state.isDeviceIdWaiting = true;
+        }
+    }
     return state.deviceId;
 }
 

@@ -28,11 +28,22 @@ public:
     void Append(std::string_view line) {
         const std::lock_guard lock(m_Mutex);
         if (m_File.empty() || m_Waiting.size() + line.size() > kMaxBytes) return;
-        if (m_Waiting.empty()) m_Worker.Post({this, &Writer::WriteWaiting});
+        if (m_Waiting.empty() && m_IsWriting) m_Worker.Post({this, &Writer::WriteWaiting});
         m_Waiting += line;
     }
 
+    void BeginWriting() {
+        const std::lock_guard lock(m_Mutex);
+        m_IsWriting = true;
+        if (!m_Waiting.empty()) m_Worker.Post({this, &Writer::WriteWaiting});
+    }
+
     void Flush() { m_Worker.WaitUntilIdle(); }
+
+    fs::path file() {
+        const std::lock_guard lock(m_Mutex);
+        return m_File;
+    }
 
 private:
     void WriteWaiting() {
@@ -67,6 +78,7 @@ private:
 
     std::mutex m_Mutex;
     fs::path m_File;
+    bool m_IsWriting = false;
     std::string m_Waiting;
     Worker m_Worker;
 };
@@ -81,8 +93,13 @@ void KeepToThePlayer(const fs::path& file) {
 }  // namespace
 
 void Open(const fs::path& file) {
-    for (const fs::path& part : {file, fs::path(file.string() + ".1")}) KeepToThePlayer(part);
     RunLocal<Writer>().Open(file);
+}
+
+void BeginWriting() {
+    Writer& writer = RunLocal<Writer>();
+    for (const fs::path& part : {writer.file(), fs::path(writer.file().string() + ".1")}) KeepToThePlayer(part);
+    writer.BeginWriting();
 }
 
 void Append(std::string_view service, std::string_view call, const ValueMap& args) {

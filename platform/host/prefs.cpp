@@ -14,6 +14,7 @@
 #include "platform/base/files/files.h"
 #include "platform/base/text/text.h"
 #include "platform/base/values/value_json.h"
+#include "platform/host/host.h"
 
 namespace Platform::Prefs {
 namespace {
@@ -125,6 +126,8 @@ void Load(const std::filesystem::path& file) {
 }
 
 bool Save() {
+    // Host::BeginWriting saves what has changed by then.
+    if (!Host::isWriting()) return true;
     try {
         WithStore([](Store& store) {
             if (!store.dirty || store.file.empty()) return;

@@ -12,7 +12,8 @@ namespace Platform::Prefs {
 /// store starts empty; an entry that is not of one of the three kinds is left out alone, with a warning. Throws
 /// FileError, and changes nothing, for a file that cannot be read just now.
 void Load(const std::filesystem::path& file);
-/// Writes the file if anything has changed. A failure is logged and reported as false, and the next call tries again.
+/// Writes the file if anything has changed, once the host writes the data folder. A failure is logged and reported as
+/// false, and the next call tries again.
 bool Save();
 
 int GetInt(std::string_view key, int fallback = 0);

@@ -15,11 +15,13 @@ using testing::HasSubstr;
 
 constexpr std::string_view kLine = "assets/Assets/line/line.bundle";
 
-/// A damage to the package, and the words of the last line that the program must end with.
+/// A damage to the package, the words of the last line that the program must end with, and whether the damage shows
+/// once the save has loaded, so that the end saves first.
 struct Road {
     const char* name;
     PackageChanges changes;
     const char* words;
+    bool isMetInPlay = false;
 };
 
 std::string Within(std::string_view bundle, std::string_view entry) {
@@ -40,11 +42,19 @@ protected:
         ASSERT_EQ(game.Quit(), 0) << game.log();
     }
 
-    /// The files that hold the player's progress, by name.
+    /// The files that hold the player's progress, by name. The backup is what the save was when a run began.
+    [[nodiscard]] fs::path Save() const {
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_Data / "cache")) {
+            if (!entry.path().has_extension()) return entry.path();
+        }
+        throw std::runtime_error("The game left no save");
+    }
+
     [[nodiscard]] std::map<std::string, std::string> Progress() const {
         std::map<std::string, std::string> files;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Data)) {
-            if (entry.is_regular_file() && entry.path().filename() != "services.jsonl") {
+            const fs::path name = entry.path().filename();
+            if (entry.is_regular_file() && name != "services.jsonl" && name.extension() != ".backup") {
                 files[fs::relative(entry.path(), m_Data)] = Platform::ReadFile(entry.path()).value();
             }
         }
@@ -58,6 +68,8 @@ protected:
     const fs::path m_Data = m_Folder.path() / "data";
 };
 
+// Damage met before the save has loaded leaves every file as it was. Damage met once it has ends the run as a quit
+// does, which saves the progress that loaded, since the save is not what is damaged.
 TEST_F(DamagedContentTest, EndsTheRunWithOneLineNamingTheFileAndKeepsTheProgress) {
     ASSERT_GE(Progress().size(), 3U);
     const std::string garbage(3000, '\x5a');
@@ -68,12 +80,12 @@ TEST_F(DamagedContentTest, EndsTheRunWithOneLineNamingTheFileAndKeepsTheProgress
            R"({"class": "SaveConfig", "key": "short", "iv": "lanternpits"})"}},
          "Config/SaveConfig"},
         {"a damaged first scene", {{"assets/Scenes/Boots.scene", garbage}}, "Boots"},
-        {"no home scene", {{"assets/Scenes/Home.scene", std::nullopt}}, "Home"},
-        {"a damaged home scene", {{"assets/Scenes/Home.scene", garbage}}, "Home"},
-        {"a damaged bundle", {{std::string(kLine), garbage}}, "line.bundle"},
-        {"a damaged mesh", {{Within(kLine, "Locomotive.mesh"), garbage}}, "Locomotive"},
+        {"no home scene", {{"assets/Scenes/Home.scene", std::nullopt}}, "Home", true},
+        {"a damaged home scene", {{"assets/Scenes/Home.scene", garbage}}, "Home", true},
+        {"a damaged bundle", {{std::string(kLine), garbage}}, "line.bundle", true},
+        {"a damaged mesh", {{Within(kLine, "Locomotive.mesh"), garbage}}, "Locomotive", true},
         {"a damaged texture", {{"assets/Resources/#atlas0.texture", garbage}}, "#atlas0"},
-        {"no car", {{Within(kLine, "CarPrefab.template"), std::nullopt}}, "CarPrefab"},
+        {"no car", {{Within(kLine, "CarPrefab.template"), std::nullopt}}, "CarPrefab", true},
         {"a damaged bundle configuration",
          {{"assets/Assets/line/asset_bindle_config.bin", garbage}},
          "line/asset_bindle_config.bin"},
@@ -84,6 +96,7 @@ TEST_F(DamagedContentTest, EndsTheRunWithOneLineNamingTheFileAndKeepsTheProgress
         SCOPED_TRACE(road.name);
         WriteRepacked(sound, m_Package, road.changes);
         const std::map<std::string, std::string> before = Progress();
+        const fs::file_time_type lastSave = fs::last_write_time(Save());
         ChildProcess game({m_Game, "--data-dir", m_Data}, Isolated(m_Desktop.options(), m_Folder.path()));
         EXPECT_EQ(game.Wait(20), 1) << game.errors();
         const std::vector<std::string> lines =
@@ -95,6 +108,7 @@ TEST_F(DamagedContentTest, EndsTheRunWithOneLineNamingTheFileAndKeepsTheProgress
                                    HasSubstr(road.words)))
             << game.errors();
         EXPECT_TRUE(Progress() == before) << "the files of the data folder changed";
+        EXPECT_EQ(fs::last_write_time(Save()) > lastSave, road.isMetInPlay);
     }
 }
 

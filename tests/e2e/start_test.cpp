@@ -51,16 +51,31 @@ protected:
         throw std::runtime_error("The game left no save");
     }
 
-    /// What the game would write back, by path. The journal only grows, and the lock holds nothing.
-    static std::map<fs::path, std::string> Contents(const fs::path& data) {
-        std::map<fs::path, std::string> contents;
+    /// Every file and folder below `data`, by path, with the bytes and modes of each. The lock holds nothing, and a
+    /// refused start may make it.
+    static std::map<fs::path, std::string> Tree(const fs::path& data) {
+        std::map<fs::path, std::string> tree;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
-            const fs::path name = entry.path().filename();
-            if (entry.is_regular_file() && name != "services.jsonl" && name != "lock") {
-                contents[entry.path()] = Platform::ReadFile(entry.path()).value();
-            }
+            if (entry.path() == data / "lock") continue;
+            std::string& about = tree[entry.path()] = std::to_string(static_cast<int>(entry.status().permissions()));
+            if (entry.is_regular_file()) about += ": " + Platform::ReadFile(entry.path()).value();
         }
-        return contents;
+        return tree;
+    }
+
+    /// Runs the game as `command` and expects a refusal whose last line starts with "oreloop: " and `words`, and
+    /// which leaves `data` as it was.
+    static void ExpectRefusalThatChangesNothing(std::vector<std::string> command, ChildProcess::Options options,
+                                                const fs::path& data, const std::string& words) {
+        SCOPED_TRACE(words);
+        const auto before = Tree(data);
+        ChildProcess game(std::move(command), options);
+        EXPECT_EQ(game.Wait(60), 1);
+        const std::vector<std::string> lines =
+            Platform::Text::Split(game.errors(), '\n', Platform::Text::EmptyPieces::Drop);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "oreloop: " + words) << game.errors();
+        EXPECT_EQ(Tree(data), before);
     }
 
     const std::string m_Game = BuiltProgram("oreloop");
@@ -183,6 +198,13 @@ TEST_F(StartTest, RefusesASaveThatCannotBeReadNowAndLeavesEveryFileAsItIs) {
     const VirtualDesktop desktop;
     const fs::path data = m_Folder.path() / "data";
     const fs::path save = PlayOnce(desktop, data);
+    // A folder that holds the save alone, so that the game would make every other file that it has.
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        if (entry.path() != save.parent_path()) fs::remove_all(entry.path());
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(save.parent_path())) {
+        if (entry.path() != save) fs::remove(entry.path());
+    }
     // As if the game had once been played with sudo: the save stays root's, and the player cannot read it. The rest is
     // open to anyone, and so is the program with a copy of its package.
     const fs::path program = m_Folder.path() / "bin/oreloop";
@@ -196,7 +218,7 @@ TEST_F(StartTest, RefusesASaveThatCannotBeReadNowAndLeavesEveryFileAsItIs) {
     }
     fs::permissions(m_Folder.path(), fs::perms::all);
     ASSERT_EQ(fs::status(save).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    const auto before = Contents(data);
+    const auto before = Tree(data);
 
     ChildProcess game({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", program, "--data-dir", data},
                       Isolated(desktop.options(), m_Folder.path()));
@@ -207,7 +229,41 @@ TEST_F(StartTest, RefusesASaveThatCannotBeReadNowAndLeavesEveryFileAsItIs) {
     EXPECT_THAT(lines.back(), testing::StartsWith("oreloop: Cannot read " + data.string()));
     EXPECT_THAT(lines.back(), testing::EndsWith(save.filename().string().append(kLeftUnread)));
     EXPECT_THAT(game.errors(), testing::Not(HasSubstr("[error]")));
-    EXPECT_EQ(Contents(data), before);
+    // No journal, preferences, device id or folder of the game's own.
+    EXPECT_EQ(Tree(data), before);
+}
+
+/// A package that is whole but cannot be read just now is told as such, when it is first opened and when it is opened
+/// again for the tables, and nothing of the data folder changes.
+TEST_F(StartTest, RefusesAPackageThatCannotBeOpenedAndLeavesEveryFileAsItIs) {
+    const VirtualDesktop desktop;
+    const fs::path data = m_Folder.path() / "data";
+    PlayOnce(desktop, data);
+    const fs::path program = m_Folder.path() / "bin/oreloop";
+    const fs::path package = program.parent_path() / "oreloop.obb";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(m_Game, program);
+    fs::copy_file(BuiltProgram("oreloop.obb"), package);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Folder.path())) {
+        if (entry.path() != package) fs::permissions(entry.path(), fs::perms::all);
+    }
+    fs::permissions(m_Folder.path(), fs::perms::all);
+    fs::permissions(package, fs::perms::owner_read | fs::perms::owner_write);
+
+    // As if it had been built with sudo.
+    ExpectRefusalThatChangesNothing(
+        {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", program, "--data-dir", data},
+        Isolated(desktop.options(), m_Folder.path()), data,
+        "Cannot read " + package.string() + std::string(kLeftUnread));
+    // The first open has checked the package whole; the tables' open finds no file descriptor left.
+    fs::permissions(package, fs::perms::owner_read, fs::perm_options::add);
+    ChildProcess::Options traced = Isolated(desktop.options(), m_Folder.path());
+    traced.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0:detect_leaks=0";
+    ExpectRefusalThatChangesNothing(
+        {"strace", "-f", "-qq", "-o", "/dev/null", "-P", package, "-e", "trace=openat", "-e",
+         "inject=openat:error=EMFILE:when=2", program, "--data-dir", data},
+        traced, data,
+        "Cannot read " + package.string() + ": Too many open files. Nothing was changed: mend that, and start again.");
 }
 
 TEST_F(StartTest, AFifoInPlaceOfTheSaveIsMovedAsideAndTheGameStartsAndEnds) {

@@ -6,6 +6,8 @@
 #include "framework/core/files/file_path.h"
 #include "framework/core/log/log.h"
 #include "platform/base/text/text.h"
+#include "platform/engine/application.h"
+#include "platform/engine/assets/asset_library.h"
 #include "platform/host/host.h"
 
 namespace Torvik {
@@ -26,6 +28,8 @@ void FileMgr::OnSingletonInit() {
         if (!m_ZipFile) m_ZipFile.emplace(Host::packagePath());
     } catch (const std::exception& error) {
         Log::e("FileMgr OnSingletonInit==》{0}/n", error.what());
+        // Without it every table would read as missing, and the game would play on with nothing.
+        Application::Fail(UnusablePackage(error));
     }
 }
 

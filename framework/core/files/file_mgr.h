@@ -18,6 +18,7 @@ class FileMgr final : public TSingleton<FileMgr> {
 public:
     using Bytes = std::optional<std::string>;
 
+    /// A package that cannot be opened fails the run.
     void OnSingletonInit() override;
     void InitStreamingAssetPath();
     void AddSearchPath(std::string dir);

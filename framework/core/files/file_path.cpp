@@ -19,15 +19,24 @@ struct Roots {
 };
 
 const std::string& MadeOnce(std::string_view subFolder) {
+    struct Folder {
+        std::string path;
+        bool isMade = false;
+    };
     struct Folders {
         std::mutex mutex;
-        std::map<std::string_view, std::string> paths;
+        std::map<std::string_view, Folder> made;
     };
     auto& folders = RunLocal<Folders>();
     const std::lock_guard lock(folders.mutex);
-    std::string& path = folders.paths[subFolder];
-    if (path.empty()) path = GetPersistentPath(subFolder);
-    return path;
+    Folder& folder = folders.made[subFolder];
+    if (folder.path.empty()) folder.path = persistentDataPath() + std::string(subFolder);
+    // Made at the first call once the data folder is written, which may come after the first call of all.
+    if (!folder.isMade && Host::isWriting()) {
+        folder.isMade = true;
+        GetPersistentPath(subFolder);
+    }
+    return folder.path;
 }
 
 void Collect(const fs::path& folder, std::string_view name, fs::file_type type, std::vector<std::string>& found) {
@@ -64,6 +73,8 @@ const std::string& persistentDownloadCachePath() {
 
 std::string GetPersistentPath(std::string_view subFolder) {
     const std::string path = persistentDataPath() + std::string(subFolder);
+    // A start that is refused leaves the data folder as it was.
+    if (!Host::isWriting()) return path;
     // A folder that cannot be made is reported by whoever writes into it.
     std::error_code ignored;
     Platform::MakeFolders(path, ignored);

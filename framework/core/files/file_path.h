@@ -6,7 +6,8 @@
 
 #include "framework/core/prelude.h"
 
-/// The application's folders, from any thread. Those inside the data folder are made when they are first asked for.
+/// The application's folders, from any thread. Those inside the data folder are made when they are first asked for
+/// once the host writes the data folder (Host::BeginWriting); whoever writes a file into one makes it in any case.
 namespace Torvik::FilePath {
 
 // Each is a prefix to which a name is appended as it stands.
@@ -18,7 +19,7 @@ const std::string& persistentDataPath4Res();
 const std::string& persistentDataPath4Photo();
 const std::string& persistentDownloadCachePath();
 
-/// Makes the folder at every call, if it is missing.
+/// Makes the folder at every call, if it is missing and the data folder is written.
 std::string GetPersistentPath(std::string_view subFolder);
 /// The downloaded file if there is one, else the shipped one.
 std::string GetResPathInPersistentOrStream(std::string_view relativePath);

@@ -28,6 +28,11 @@ struct ZipArchive::State {
         if (source) archive.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
         if (!archive) {
             zip_source_free(source);
+            // No right to the file, too many open files: the system's reason, since the file may well be whole.
+            if (zip_error_system_type(&error) == ZIP_ET_SYS) {
+                const std::error_code reason(zip_error_code_system(&error), std::generic_category());
+                throw FileError(fmt::format("Cannot read {}: {}", path.string(), reason.message()), reason);
+            }
             throw FileError(fmt::format("Cannot open {}: {}", path.string(), zip_error_strerror(&error)));
         }
         const auto count = static_cast<std::uint64_t>(zip_get_num_entries(archive.get(), 0));

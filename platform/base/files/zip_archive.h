@@ -24,7 +24,8 @@ public:
         std::uint64_t index = 0;
     };
 
-    /// Throws FileError for a file that is missing or is no sound archive.
+    /// Throws FileError for a file that is missing or is no sound archive, with the system's reason for one that cannot
+    /// be read.
     explicit ZipArchive(const std::filesystem::path& path);
     /// An archive held in memory, such as one that was an entry of another. `name` is for messages.
     ZipArchive(std::string bytes, const std::filesystem::path& name);

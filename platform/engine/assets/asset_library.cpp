@@ -33,6 +33,13 @@ std::string DamagedPackage(std::string_view cause) {
         cause);
 }
 
+std::string UnusablePackage(const std::exception& error) {
+    const auto* const fileError = dynamic_cast<const FileError*>(&error);
+    const bool isThere =
+        fileError && fileError->reason() && fileError->reason() != std::errc::no_such_file_or_directory;
+    return isThere ? LeftUnread(*fileError) : DamagedPackage(error.what());
+}
+
 void AssetLibrary::Open(const std::filesystem::path& package, ClassRegistry classes) {
     try {
         m_Package = std::make_shared<ZipArchive>(package);
@@ -41,7 +48,7 @@ void AssetLibrary::Open(const std::filesystem::path& package, ClassRegistry clas
         m_ServiceScript = ReadRequired(*m_Package, PackageFormat::kServices);
         ParseJson(ReadRequired(*m_Package, PackageFormat::kCatalog)).get_to(m_Catalog);
     } catch (const std::exception& error) {
-        throw std::runtime_error(DamagedPackage(error.what()));
+        throw std::runtime_error(UnusablePackage(error));
     }
     m_Classes = std::move(classes);
     m_BuiltIns = AssetStore(m_Package, PackageFormat::kResources);

@@ -17,6 +17,9 @@ namespace Platform {
 
 /// The one line for the player about a package that is missing or damaged. `cause` names the file.
 std::string DamagedPackage(std::string_view cause);
+/// The one line for a package that cannot be opened: DamagedPackage, unless the file is there and cannot be read just
+/// now (no right to it, too many open files), which is told as for any such file.
+std::string UnusablePackage(const std::exception& error);
 
 /// The package and the loaded bundles: what stands behind Resources, AssetBundle and SceneLoader. Main thread only.
 ///

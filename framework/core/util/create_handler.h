@@ -31,8 +31,9 @@ template <class T>
 std::unique_ptr<T> CreateHandler(std::string_view className) {
     static_assert(std::has_virtual_destructor_v<T>, "A handler is owned through its base");
     if (className.empty()) return nullptr;
-    const auto& classes = HandlerClasses(static_cast<const T*>(nullptr));
-    if constexpr (!std::is_same_v<std::decay_t<decltype(classes)>, NoHandlerClasses>) {
+    constexpr const T* kKind = nullptr;
+    if constexpr (!std::is_same_v<decltype(HandlerClasses(kKind)), NoHandlerClasses>) {
+        const auto& classes = HandlerClasses(kKind);
         std::unique_ptr<T> handler;
         bool listed = true;
         const bool made = Guarded([&] {

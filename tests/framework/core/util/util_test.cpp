@@ -79,7 +79,9 @@ TEST_F(UtilTest, HandlersAreMadeFromTheClassesThatTheProgramLists) {
     EXPECT_FALSE(CreateHandler<ISDKAdapter>(""));
     EXPECT_FALSE(CreateHandler<ISDKAdapter>("ThinkingDataAdapter"));
     EXPECT_FALSE(CreateHandler<ISDKAdapter>("Torvik.Broken"));
-    EXPECT_THAT(m_Log.errors(), ElementsAre("Not Find Handler Class:ThinkingDataAdapter", HasSubstr("no SDK")));
+    EXPECT_FALSE(CreateHandler<std::exception>("Torvik.Nothing"));
+    EXPECT_THAT(m_Log.errors(), ElementsAre("Not Find Handler Class:ThinkingDataAdapter", HasSubstr("no SDK"),
+                                            "Not Find Handler Class:Torvik.Nothing"));
 }
 
 TEST_F(UtilTest, TheSwitchSilencesTheVibrator) {

@@ -12,4 +12,8 @@ Factory<IPlatformAdsAdapter> AdsAdapterClasses() {
     return adapters;
 }
 
+Factory<IPlatformAdsAdapter> HandlerClasses(const IPlatformAdsAdapter* /*kind*/) {
+    return AdsAdapterClasses();
+}
+
 }  // namespace Torvik

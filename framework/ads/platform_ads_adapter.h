@@ -8,6 +8,7 @@
 #include "framework/ads/td_ad_config.h"
 #include "framework/core/singleton/singleton.h"
 #include "framework/sdk/config/sdk_config.h"
+#include "platform/base/core/factory.h"
 
 namespace Torvik {
 
@@ -64,5 +65,8 @@ protected:
 private:
     Rows m_DicConf;
 };
+
+/// CreateHandler makes the adapters of AdsAdapterClasses.
+Factory<IPlatformAdsAdapter> HandlerClasses(const IPlatformAdsAdapter* kind);
 
 }  // namespace Torvik

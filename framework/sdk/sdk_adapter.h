@@ -53,4 +53,9 @@ Record RecordAs(const SDKAdapterConfig* adapterConfig) {
 /// The adapters that records may name, by full class name. It starts with the list in classes.cpp.
 Factory<ISDKAdapter>& SDKAdapterRegistry();
 
+/// CreateHandler makes the adapters of the registry.
+inline Factory<ISDKAdapter>& HandlerClasses(const ISDKAdapter* /*kind*/) {
+    return SDKAdapterRegistry();
+}
+
 }  // namespace Torvik

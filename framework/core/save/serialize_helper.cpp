@@ -7,7 +7,6 @@
 #include "framework/core/files/file_mgr.h"
 #include "framework/core/files/file_path.h"
 #include "framework/core/save/encrypt_util.h"
-#include "framework/core/save/xml_fields.h"
 #include "platform/base/files/files.h"
 #include "platform/base/text/utf8.h"
 #include "platform/engine/assets/resources.h"
@@ -119,23 +118,6 @@ ObjectGraph::RecordPtr DeserializeBinary(std::string_view path) {
     ERunner::Run([&] { root = ObjectGraph::Read(ReadFile(path).value()); });
     if (!root) Log::w("DeserializeBinary Failed:{0}", path);
     return root;
-}
-
-bool SerializeXML(std::string_view path, DescribedRef obj) {
-    return Write("SerializeXML", path, static_cast<bool>(obj), [&] { return ToXmlText(obj); });
-}
-
-bool Detail::ReadXmlFile(std::string_view path, DescribedRef into) {
-    if (!IsValidPath("DeserializeXML", path)) return false;
-    try {
-        const std::optional<std::string> text = ReadFile(path);
-        if (!text) throw FileError("There is no such file");
-        FromXmlText(*text, into);
-        return true;
-    } catch (const std::exception& error) {
-        Log::w("DeserializeXML Failed:{0}: {1}", path, error.what());
-        return false;
-    }
 }
 
 }  // namespace Torvik::SerializeHelper

@@ -4,6 +4,9 @@
 
 #include <pugixml.hpp>
 
+#include "framework/core/log/log.h"
+#include "framework/core/save/serialize_helper.h"
+#include "platform/base/files/files.h"
 #include "platform/base/text/text.h"
 #include "platform/base/values/json_fields.h"
 
@@ -132,6 +135,42 @@ void FromXmlText(std::string_view text, DescribedRef object) {
         document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) throw DataError(parsed.description());
     XmlReader(document.document_element()).Visit(object);
+}
+
+// The XML forms report every failure as a warning, the file's own and the content's alike.
+
+bool SerializeHelper::SerializeXML(std::string_view path, DescribedRef obj) {
+    if (path.empty()) {
+        Log::w("SerializeXML Without Valid Path.");
+        return false;
+    }
+    if (!obj) {
+        Log::w("SerializeXML obj is Null.");
+        return false;
+    }
+    try {
+        ReplaceFile(path, ToXmlText(obj));
+        return true;
+    } catch (const std::exception& error) {
+        Log::w("SerializeXML Failed:{0}: {1}", path, error.what());
+        return false;
+    }
+}
+
+bool SerializeHelper::Detail::ReadXmlFile(std::string_view path, DescribedRef into) {
+    if (path.empty()) {
+        Log::w("DeserializeXML Without Valid Path.");
+        return false;
+    }
+    try {
+        const std::optional<std::string> text = ReadFile(path);
+        if (!text) throw FileError("There is no such file");
+        FromXmlText(*text, into);
+        return true;
+    } catch (const std::exception& error) {
+        Log::w("DeserializeXML Failed:{0}: {1}", path, error.what());
+        return false;
+    }
 }
 
 }  // namespace Torvik

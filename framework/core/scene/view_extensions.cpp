@@ -24,7 +24,7 @@ Vector3 GetMeshSize(const Node& node) {
 }
 
 Vector3 GetMeshCenter(Node& node) {
-    const std::vector<Ref<Renderer>> renderers = node.GetAllInChildren<Renderer>();
+    const std::vector<Ref<Renderer>> renderers = node.GetAllInChildren<Renderer>(Search::IncludeInactive);
     if (renderers.empty()) return node.position();
     Vector3 sum(0);
     for (const Ref<Renderer>& renderer : renderers) sum += renderer->bounds().center();

@@ -9,7 +9,7 @@ namespace Torvik::CustomExtensions {
 
 /// Of the node's own renderer; zero if it has none.
 Vector3 GetMeshSize(const Node& node);
-/// The mean of the centres of the renderers on and below the node; its position if there are none.
+/// The mean of the centres of the renderers on and below the node, switched on or not; its position if there are none.
 Vector3 GetMeshCenter(Node& node);
 
 /// A square picture with the lower left corner of `source` in its own.

@@ -68,6 +68,10 @@ void AppsFlyerInstance::onConversionDataFail(std::string_view error) {
 
 void AppsFlyerInstance::onAppOpenAttribution(std::string_view attributionData) {
     AppsFlyer::AFLog("onAppOpenAttribution", attributionData);
+    // Nothing acts on the data, but one that is no object tells of a fault at the sender.
+    if (!AppsFlyer::CallbackStringToDictionary(attributionData)) {
+        Log::w("onAppOpenAttribution Unreadable Data:{0}", attributionData);
+    }
 }
 
 void AppsFlyerInstance::onAppOpenAttributionFailure(std::string_view error) {

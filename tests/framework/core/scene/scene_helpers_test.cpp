@@ -40,11 +40,19 @@ TEST_F(SceneHelpersTest, ATaggedBodyStaysKinematic) {
 }
 
 TEST_F(SceneHelpersTest, BoundsComeFromRenderers) {
-    inner->Add<SpriteRenderer>().setSprite(std::make_shared<Sprite>(std::make_shared<Texture>(200, 100)));
+    const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(200, 100));
+    inner->Add<SpriteRenderer>().setSprite(sprite);
     SetX(*inner, 3);
     EXPECT_EQ(GetMeshSize(*root), Vector3(0));
     EXPECT_EQ(GetMeshSize(*inner), Vector3(2, 1, 0));
     EXPECT_EQ(GetMeshCenter(*root), Vector3(3, 0, 0));
+
+    // The centre takes in what is switched off, down to the last descendant.
+    Node& hidden = Node::Create("D", inner.get());
+    hidden.Add<SpriteRenderer>().setSprite(sprite);
+    SetX(hidden, 7);
+    inner->SetActive(false);
+    EXPECT_EQ(GetMeshCenter(*root), Vector3(5, 0, 0));
 }
 
 TEST_F(SceneHelpersTest, PointsPassBetweenCameras) {

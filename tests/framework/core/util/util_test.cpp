@@ -1,9 +1,12 @@
+#include "framework/ads/platform_ads_adapter.h"
 #include "framework/core/util/create_handler.h"
 #include "framework/core/util/device.h"
 #include "framework/core/util/helper.h"
 #include "framework/core/util/random_helper.h"
 #include "framework/core/util/regex_helper.h"
 #include "framework/core/util/text_helpers.h"
+#include "framework/sdk/analytics/data_analysis_adapter.h"
+#include "framework/sdk/social/social_adapter.h"
 #include "platform/host/prefs.h"
 #include "tests/support/fixtures/engine_test.h"
 #include "tests/support/service_journal.h"
@@ -12,6 +15,8 @@ namespace Torvik {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 using UtilTest = Testing::EngineTest;
 
@@ -57,12 +62,26 @@ TEST_F(UtilTest, KeysInATextAreFilledIn) {
     EXPECT_EQ(helper.ProcessString("<<n> <other> <n>!<"), "<Ann <other> Ann!<");
 }
 
-TEST_F(UtilTest, HandlersAreMadeByName) {
-    CustomExtensions::HandlerClasses<Object>().Add<Object>("Known");
-    EXPECT_TRUE(CustomExtensions::CreateHandler<Object>("Known"));
-    EXPECT_FALSE(CustomExtensions::CreateHandler<Object>(""));
-    EXPECT_FALSE(CustomExtensions::CreateHandler<Object>("Other"));
-    EXPECT_THAT(m_Log.errors(), ElementsAre("Not Find Handler Class:Other"));
+struct Broken final : AbstractSDKAdapter {
+    Broken() { throw std::runtime_error("no SDK"); }
+};
+
+TEST_F(UtilTest, HandlersAreMadeFromTheClassesThatTheProgramLists) {
+    using CustomExtensions::CreateHandler;
+    SDKAdapterRegistry().Add<Broken>("Torvik.Broken");
+    EXPECT_TRUE(CreateHandler<ISDKAdapter>("Torvik.ThinkingDataAdapter"));
+    EXPECT_TRUE(CreateHandler<IDataAnalysisAdapter>("Torvik.AppsflyerDataAdapter"));
+    EXPECT_TRUE(CreateHandler<IPlatformAdsAdapter>("Torvik.TradPlusAdsAdapter"));
+    // Listed, but no T.
+    EXPECT_FALSE(CreateHandler<ISocialAdapter>("Torvik.ThinkingDataAdapter"));
+    EXPECT_THAT(m_Log.errors(), IsEmpty());
+
+    EXPECT_FALSE(CreateHandler<ISDKAdapter>(""));
+    EXPECT_FALSE(CreateHandler<ISDKAdapter>("ThinkingDataAdapter"));
+    EXPECT_FALSE(CreateHandler<ISDKAdapter>("Torvik.Broken"));
+    EXPECT_FALSE(CreateHandler<std::exception>("Torvik.Nothing"));
+    EXPECT_THAT(m_Log.errors(), ElementsAre("Not Find Handler Class:ThinkingDataAdapter", HasSubstr("no SDK"),
+                                            "Not Find Handler Class:Torvik.Nothing"));
 }
 
 TEST_F(UtilTest, TheSwitchSilencesTheVibrator) {

@@ -40,6 +40,20 @@ TEST_F(Attribution, AnAnswerWithoutAStatusIsAFailure) {
     EXPECT_FALSE(Prefs::HasKey("AppsFlyerAttr"));
 }
 
+TEST_F(Attribution, AnAppOpenPayloadIsOnlyReadAndWhatIsNoObjectIsLogged) {
+    Start("{}");
+    m_Heard.clear();
+    m_Journal.Skip();
+    for (const char* payload : {R"({"link": "oreloop://mine", "depth": 3})", "{}", "", "{", "[1]", R"("text")"}) {
+        AppsFlyerInstance::S().onAppOpenAttribution(payload);
+    }
+    EXPECT_EQ(m_Log.Count("onAppOpenAttribution Unreadable Data:"), 4);
+    EXPECT_TRUE(m_Log.Has("onAppOpenAttribution Unreadable Data:[1]"));
+    EXPECT_THAT(m_Heard, IsEmpty());
+    EXPECT_THAT(m_Journal.Events(), IsEmpty());
+    EXPECT_EQ(Prefs::GetString("AppsFlyerAttr"), "organic");
+}
+
 TEST_F(Attribution, AListenerThatThrowsMakesItAFailure) {
     EventSystem::S().Register(SDKEventID::OnSDKConfSuccFetched, [] { throw std::runtime_error("oops"); });
     Start("{}");

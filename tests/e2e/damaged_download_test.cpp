@@ -99,12 +99,12 @@ protected:
 };
 
 TEST_F(DamagedDownloadTest, GivesWayToThePackagedCopyWithOneLineNamingTheDownload) {
-    const std::string template_ = std::string(kLine).append("|CarPrefab.template");
+    const std::string carTemplate = std::string(kLine).append("|CarPrefab.template");
     const std::string packagedLine = Platform::ZipArchive(m_Package).Read(kLine).value();
     const std::string packagedPrices = Platform::ZipArchive(m_Package).Read("assets/config/UpgradeConfig.txt").value();
     const Road roads[] = {
-        {"a template that is no JSON", kDownloadedLine, LineWith({{template_, "{\"class\": "}}), false},
-        {"a missing template", kDownloadedLine, LineWith({{template_, std::nullopt}}), false},
+        {"a template that is no JSON", kDownloadedLine, LineWith({{carTemplate, "{\"class\": "}}), false},
+        {"a missing template", kDownloadedLine, LineWith({{carTemplate, std::nullopt}}), false},
         {"a bundle that cannot be read", kDownloadedLine, packagedLine, true},
         {"a table that cannot be read", kDownloadedPrices, packagedPrices, true},
     };

@@ -1,9 +1,13 @@
 #include "framework/table/table_read_thread_work.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "framework/core/files/file_mgr.h"
 #include "framework/core/log/log.h"
+#include "platform/base/diagnostics/log_sink.h"
+#include "platform/base/files/files.h"
 
 namespace Torvik {
 
@@ -29,9 +33,9 @@ bool TableReadThreadWork::ReadSync(const DTableOnParse& onParse, std::string_vie
 namespace {
 
 /// Nothing, with the fault in the log, when the file is there but cannot be read.
-std::optional<FileMgr::Bytes> Fetch(FileMgr::Bytes (FileMgr::*read)(std::string_view) const, std::string_view path) {
+std::optional<FileMgr::Bytes> Fetch(std::string_view path) {
     try {
-        return (FileMgr::S().*read)(path);
+        return FileMgr::S().ReadSyncInternal(path);
     } catch (const std::exception& failure) {
         Log::e(failure.what());
         return std::nullopt;
@@ -50,17 +54,48 @@ bool Parse(const TDTableMetaData& table, const FileMgr::Bytes& bytes) {
     }
 }
 
+/// For a file that cannot be read, the system's words alone: the message would name the file a second time.
+std::string Why(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FileError& error) {
+        if (error.reason()) return error.reason().message();
+        return error.what();
+    } catch (...) {
+        return ExceptionText(failure);
+    }
+}
+
+/// Whether the table has been read from a downloaded copy. One that is there and cannot be read or parsed, whatever
+/// the reason, gives way to the packaged one, with one line in the log.
+bool ReadDownloaded(const TableReadThreadWork::ReadParams& job) {
+    const FileMgr& files = FileMgr::S();
+    const std::string path = files.FindFilePathInExteral(job.filePath);
+    if (path.empty()) return false;
+    std::string fault;
+    try {
+        const FileMgr::Bytes bytes = files.ReadSyncByAbsoluteFilePath(path);
+        if (!bytes) return false;
+        // A table begins with the lines that name its columns, so a downloaded file without a line is damaged too.
+        if (bytes->find('\n') == std::string::npos) {
+            fault = "it has no line";
+        } else {
+            job.tableInfo.onParse(bytes);
+            return true;
+        }
+    } catch (...) {
+        fault = Why(std::current_exception());
+    }
+    Log::w("The downloaded table {0} cannot be used, so the packaged one is: {1}",
+           std::filesystem::path(path).lexically_normal().string(), fault);
+    return false;
+}
+
 }  // namespace
 
 bool TableReadThreadWork::Read(const ReadParams& job, std::string& packageDamage) {
-    const std::optional<FileMgr::Bytes> downloaded = Fetch(&FileMgr::ReadSyncExtenal, job.filePath);
-    if (!downloaded) return false;
-    if (*downloaded) {
-        // A table begins with the lines that name its columns, so a downloaded file without a line is damaged too.
-        if ((*downloaded)->find('\n') != std::string::npos && Parse(job.tableInfo, *downloaded)) return true;
-        Log::w("The downloaded table {0} is damaged, so the packaged one is used", job.tableInfo.tableName);
-    }
-    const std::optional<FileMgr::Bytes> packaged = Fetch(&FileMgr::ReadSyncInternal, job.filePath);
+    if (ReadDownloaded(job)) return true;
+    const std::optional<FileMgr::Bytes> packaged = Fetch(job.filePath);
     if (!packaged) {
         packageDamage = fmt::format("{} cannot be read", job.filePath);
         return false;

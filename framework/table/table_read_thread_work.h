@@ -8,8 +8,9 @@
 
 namespace Torvik {
 
-/// One batch of tables, read and parsed in order on a thread of its own. A table that fails is logged and the batch
-/// goes on. Destroying a running batch lets the current table end and drops the others.
+/// One batch of tables, read and parsed in order on a thread of its own. A downloaded copy of a table that cannot be
+/// read or parsed gives way to the packaged one. A table that fails is logged and the batch goes on. Destroying a
+/// running batch lets the current table end and drops the others.
 class TableReadThreadWork {
 public:
     /// One job.
@@ -29,14 +30,14 @@ public:
 
     /// Once it is true, all that the parse functions wrote can be seen.
     [[nodiscard]] bool IsDone() const { return m_IsDone; }
-    /// A table whose file was there but could not be read is never counted.
+    /// A table whose packaged file could not be read is never counted.
     [[nodiscard]] int finishedCount() const { return m_FinishedCount; }
     [[nodiscard]] int readMaxCount() const { return static_cast<int>(m_Jobs.size()); }
     /// Once it is done: the first table of the package that could not be read or parsed; empty if there was none.
     /// The package was built with such a table, so nothing can stand in for it.
     [[nodiscard]] const std::string& packageDamage() const { return m_PackageDamage; }
 
-    /// One job, on the calling thread. False when the file was there but could not be read.
+    /// One job, on the calling thread. False when the packaged file could not be read.
     static bool ReadSync(const DTableOnParse& onParse, std::string_view fileName);
 
 private:

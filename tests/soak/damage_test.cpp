@@ -111,13 +111,13 @@ TEST_F(DamageTest, OtherDamagedFilesGiveAClearMessageAndTheGameStarts) {
              Platform::Prefs::Save();
              return Platform::ReadFile(dataFolder() / "prefs.json").value();
          }},
-        {"a downloaded table", "Res/config/UpgradeConfig.txt", "The downloaded table UpgradeConfig is damaged",
+        {"a downloaded table", "Res/config/UpgradeConfig.txt",
+         "config/UpgradeConfig.txt cannot be used, so the packaged one is",
          [] { return Packaged("config/UpgradeConfig.txt"); }},
-        {"a downloaded bundle configuration", "Res/Assets/line/asset_bindle_config.bin", "asset_bindle_config",
-         [] { return Packaged("Assets/line/asset_bindle_config.bin"); }},
+        {"a downloaded bundle configuration", "Res/Assets/line/asset_bindle_config.bin",
+         "Failed Deserialize AssetDataTable:", [] { return Packaged("Assets/line/asset_bindle_config.bin"); }},
         {"a downloaded bundle", "Res/Assets/line/line.bundle",
-         "The downloaded bundle line/line.bundle is damaged, so the packaged one is used",
-         [] { return Packaged("Assets/line/line.bundle"); }},
+         "line/line.bundle cannot be used, so the packaged one is", [] { return Packaged("Assets/line/line.bundle"); }},
         {"services.json", "services.json", "services.json", [] { return Packaged("services.json"); }}};
     for (const Target& target : targets) {
         StartAfresh();

@@ -33,6 +33,15 @@ const ABUnit* AssetDataPackage::GetABUnit(std::string_view assetName) const {
     return data ? UnitAt(data->assetBundleIndex()) : nullptr;
 }
 
+std::vector<const AssetData*> AssetDataPackage::GetAssetsInBundle(std::string_view abName) const {
+    std::vector<const AssetData*> assets;
+    for (const auto& [key, data] : m_AssetDataMap) {
+        const ABUnit* unit = UnitAt(data.assetBundleIndex());
+        if (data.assetType() != eResType::kAssetBundle && unit && unit->abName == abName) assets.push_back(&data);
+    }
+    return assets;
+}
+
 int AssetDataPackage::GetAssetBundleIndex(std::string_view name) const {
     const auto found = std::ranges::find(m_ABUnitArray, name, &ABUnit::abName);
     if (found != m_ABUnitArray.end()) return static_cast<int>(found - m_ABUnitArray.begin());

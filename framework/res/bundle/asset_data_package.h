@@ -12,17 +12,26 @@
 
 namespace Torvik {
 
+/// A file of the record format whose root object is no AssetDataPackage::SerializeData.
+class NotSerializeData final : public DataError {
+public:
+    using DataError::DataError;
+};
+
 /// The bundles and assets of one top-level bundle folder, or of one language or variant in it. Names are looked up in
 /// any letter case. Pointers that it gives are good until it is next changed.
 class AssetDataPackage {
 public:
     /// The stored form.
     struct SerializeData {
-        /// Throws FileError for a file that cannot be read, and DataError, naming the file, for one that is foreign or
-        /// unsound.
+        /// Throws FileError for a file that cannot be read, NotSerializeData for a sound one whose root is of another
+        /// class, and DataError for one that is unsound. Each message begins with the path.
         static SerializeData Read(const std::string& path);
-        /// Nothing, with an error in the log, for a file that Read refuses.
+        /// Nothing, with LogRefusal's line, for a file that Read refuses.
         static std::optional<SerializeData> FromFile(const std::string& path);
+        /// The one error line for what Read threw: "Failed Load AssetDataTable:" and the message for a root of another
+        /// class, else "Failed Deserialize AssetDataTable:" and the message.
+        static void LogRefusal(const std::exception& error);
         /// Throws DataError for other classes than the configuration's own, a bundle index out of range, and a bundle
         /// name that could lead out of the bundle folder.
         static SerializeData FromRecord(const ObjectGraph::Record& record);
@@ -46,6 +55,8 @@ public:
     /// The bundle that holds the asset.
     [[nodiscard]] const ABUnit* GetABUnit(std::string_view assetName) const;
     [[nodiscard]] const std::vector<ABUnit>& GetAllABUnit() const { return m_ABUnitArray; }
+    /// The assets and scenes that it places in the bundle of that exact name.
+    [[nodiscard]] std::vector<const AssetData*> GetAssetsInBundle(std::string_view abName) const;
     /// By its exact name; -1, with a warning, if there is none.
     [[nodiscard]] int GetAssetBundleIndex(std::string_view name) const;
     /// The bundle at `index`, if this package holds the asset.

@@ -87,6 +87,17 @@ std::optional<std::string> AssetDataTable::GetAssetBundlePath(std::string_view a
     return path;
 }
 
+std::vector<std::string> AssetDataTable::GetAssetNamesInBundle(std::string_view bundleName) const {
+    std::vector<std::string> names;
+    for (const AssetDataPackage* package : m_ActiveAssetDataPackages) {
+        for (const AssetData* data : package->GetAssetsInBundle(bundleName)) {
+            // Not one that an earlier package answers for.
+            if (GetAssetData(data->assetName()) == data) names.push_back(data->assetName());
+        }
+    }
+    return names;
+}
+
 std::vector<std::string> AssetDataTable::GetAllDependenciesByUrl(const std::string& url) const {
     const std::string name = ProjectPathConfig::AssetBundleUrl2Name(url);
     return AskActive([&](const AssetDataPackage& package) { return package.GetAssetBundleDepends(name); })

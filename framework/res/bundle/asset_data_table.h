@@ -30,6 +30,8 @@ public:
     [[nodiscard]] const AssetData* GetAssetData(std::string_view assetName) const;
     [[nodiscard]] std::optional<std::string> GetAssetBundleName(std::string_view assetName, int index) const;
     [[nodiscard]] std::optional<std::string> GetAssetBundlePath(std::string_view assetName) const;
+    /// The names of the assets and scenes that are looked for in the bundle of that name.
+    [[nodiscard]] std::vector<std::string> GetAssetNamesInBundle(std::string_view bundleName) const;
     /// `url` is a bundle's location or name. Empty if it needs none or is unknown.
     [[nodiscard]] std::vector<std::string> GetAllDependenciesByUrl(const std::string& url) const;
 

@@ -15,7 +15,7 @@
 namespace Torvik::BundleInstall {
 namespace {
 
-/// A damaged one is left out for this run and left where it is, as a damaged downloaded table is; with `tell`, in one
+/// One that cannot be used is left out for this run and left where it is, as a downloaded table is; with `tell`, in one
 /// line of the log.
 void LoadDownloaded(AssetDataTable& table, bool tell) {
     std::vector<std::string> files;
@@ -24,9 +24,7 @@ void LoadDownloaded(AssetDataTable& table, bool tell) {
         try {
             table.LoadPackageFromFile(file);
         } catch (const std::exception& error) {
-            if (tell)
-                Log::w("The downloaded bundle configuration is damaged, so the packaged one is used: {0}",
-                       error.what());
+            if (tell) AssetDataPackage::SerializeData::LogRefusal(error);
         }
     }
 }

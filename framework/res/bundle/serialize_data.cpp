@@ -70,7 +70,8 @@ void CheckClass(const Record& record, std::string_view className) {
 class Converter {
 public:
     SerializeData Convert(const Record& record) {
-        CheckClass(record, kPackageClass);
+        if (record.className != kPackageClass)
+            throw NotSerializeData(fmt::format("its root is a {}", record.className));
         SerializeData data{.key = TextOf(record.At("m_Key")), .buildTime = As<std::int64_t>(record.At("m_BuildTime"))};
         for (const Item& item : ItemsOf(record.At("m_ABUnitArray"))) {
             data.abUnitArray.push_back(UnitOf(*As<RecordPtr>(item)));
@@ -125,15 +126,22 @@ private:
 }  // namespace
 
 SerializeData SerializeData::Read(const std::string& path) {
-    const std::unique_ptr<std::istream> stream = FileMgr::S().OpenReadStream(path);
-    if (!stream) throw FileError(fmt::format("There is no file {}", path));
+    std::unique_ptr<std::istream> stream;
+    try {
+        stream = FileMgr::S().OpenReadStream(path);
+    } catch (const FileError& error) {
+        throw FileError(fmt::format("{}: it cannot be opened", path), error.reason());
+    }
+    if (!stream) throw FileError(fmt::format("{}: there is no such file", path));
     const std::string bytes{std::istreambuf_iterator<char>(*stream), {}};
-    if (stream->bad()) throw FileError(fmt::format("Cannot read {}", path));
+    if (stream->bad()) throw FileError(fmt::format("{}: it cannot be read", path));
     const Record samples[] = {SerializeData().ToRecord(), RecordOf(ABUnit({}, {}, {}, 0, 0)), RecordOf(AssetData())};
     try {
         const RecordPtr root = ObjectGraph::Read(bytes, samples);
         if (!root) throw DataError("it holds no record");
         return FromRecord(*root);
+    } catch (const NotSerializeData& error) {
+        throw NotSerializeData(fmt::format("{}: {}", path, error.what()));
     } catch (const std::exception& error) {
         throw DataError(fmt::format("{}: {}", path, error.what()));
     }
@@ -143,8 +151,16 @@ std::optional<SerializeData> SerializeData::FromFile(const std::string& path) {
     try {
         return Read(path);
     } catch (const std::exception& error) {
-        Log::e("Failed Deserialize AssetDataTable:{0}", error.what());
+        LogRefusal(error);
         return std::nullopt;
+    }
+}
+
+void SerializeData::LogRefusal(const std::exception& error) {
+    if (dynamic_cast<const NotSerializeData*>(&error)) {
+        Log::e("Failed Load AssetDataTable:{0}", error.what());
+    } else {
+        Log::e("Failed Deserialize AssetDataTable:{0}", error.what());
     }
 }
 

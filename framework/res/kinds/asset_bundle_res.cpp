@@ -1,10 +1,15 @@
 #include "framework/res/kinds/asset_bundle_res.h"
 
+#include <filesystem>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "framework/core/config/project_path_config.h"
 #include "framework/core/log/log.h"
 #include "framework/res/bundle/asset_data_table.h"
+#include "platform/base/files/files.h"
+#include "platform/engine/assets/asset_library.h"
 
 namespace Torvik {
 namespace {
@@ -13,25 +18,62 @@ struct LoadedBundles {
     int count = 0;
 };
 
-/// The downloaded bundles that could not be opened in this run.
+/// The downloaded bundles that could not be used in this run.
 struct DroppedDownloads {
     std::set<std::string, std::less<>> names;
 };
 
-/// The downloaded copy if there is one and it opens, and otherwise the packaged one. A damaged download is dropped for
-/// the run with one line in the log and left where it is, as a damaged downloaded table is.
+/// Throws, with what is wrong, unless every asset and scene that the configuration looks for in the bundle is there
+/// and decodes. What it decodes goes again at once, as it would in the packaged bundle.
+void CheckWhole(AssetStore& store, const std::string& name) {
+    AssetLibrary& library = AssetLibrary::S();
+    for (const std::string& asset : AssetDataTable::S().GetAssetNamesInBundle(name)) {
+        AssetStore::Item* item = store.Find(asset);
+        if (!item) throw DataError(fmt::format("it has no {}", asset));
+        if (item->kind == PackageFormat::Kind::Scene) {
+            library.ReadScene(store, *item);
+        } else {
+            library.Load(store, *item);
+        }
+    }
+}
+
+/// Null if there is no such file.
+AssetPtr<AssetBundle> OpenDownload(const std::string& name, const std::string& url) {
+    std::shared_ptr<AssetStore> store = AssetLibrary::S().OpenBundle(url);
+    if (!store) return nullptr;
+    CheckWhole(*store, name);
+    auto bundle = std::make_shared<AssetBundle>(std::move(store));
+    bundle->setName(std::filesystem::path(url).filename());
+    return bundle;
+}
+
+/// Without the file's name, which the line gives once.
+std::string Why(const std::exception& error, std::string_view url) {
+    if (const auto* file = dynamic_cast<const FileError*>(&error); file && file->reason()) {
+        return file->reason().message();
+    }
+    std::string_view why = error.what();
+    if (why.starts_with(url) && why.substr(url.size()).starts_with(": ")) why.remove_prefix(url.size() + 2);
+    return std::string(why);
+}
+
+/// The downloaded copy if there is one and all of it can be used, and otherwise the packaged one. A download that
+/// cannot be used, whatever the reason, is dropped for the run with one line in the log and left where it is, as a
+/// downloaded table is. Only the packaged copy, which has nothing to give way to, can fail the run.
 AssetPtr<AssetBundle> OpenBundle(const std::string& name) {
     const std::string url = ProjectPathConfig::AssetBundleName2Url(name);
     const std::string packaged = ProjectPathConfig::absExportRootFolder() + name;
     std::set<std::string, std::less<>>& dropped = RunLocal<DroppedDownloads>().names;
-    if (url == packaged || dropped.contains(name)) return AssetBundle::LoadFromFile(packaged);
-    try {
-        return AssetBundle::Open(url);
-    } catch (const std::exception& error) {
-        Log::w("The downloaded bundle {0} is damaged, so the packaged one is used: {1}", name, error.what());
-        dropped.insert(name);
-        return AssetBundle::LoadFromFile(packaged);
+    if (url != packaged && !dropped.contains(name)) {
+        try {
+            if (AssetPtr<AssetBundle> bundle = OpenDownload(name, url)) return bundle;
+        } catch (const std::exception& error) {
+            Log::w("The downloaded bundle {0} cannot be used, so the packaged one is: {1}", url, Why(error, url));
+            dropped.insert(name);
+        }
     }
+    return AssetBundle::LoadFromFile(packaged);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace Torvik {
 
-/// A bundle of the configuration: its downloaded copy if there is one that opens, else the packaged one.
+/// A bundle of the configuration: its downloaded copy if there is one that can be used whole, else the packaged one.
 class AssetBundleRes final : public EngineRes<AssetBundleRes> {
 public:
     /// How many bundles are loaded.

@@ -1,10 +1,14 @@
+#include "framework/core/config/project_path_config.h"
 #include "framework/res/bundle/asset_data_table.h"
 #include "framework/res/kinds/asset_res.h"
 #include "framework/res/res_factory.h"
+#include "platform/base/files/files.h"
+#include "platform/base/files/zip_archive.h"
 #include "platform/engine/assets/text_asset.h"
 #include "platform/engine/render/sprite/sprite_renderer.h"
 #include "platform/engine/scene/template.h"
 #include "tests/framework/res/res_fixture.h"
+#include "tests/support/repacked.h"
 
 namespace Torvik {
 namespace {
@@ -78,6 +82,38 @@ TEST_F(ResLoaderTest, LoadsBundlesBeforeTheirAssetsEitherWay) {
     EXPECT_THAT(m_Results, ElementsAre("+ResCrate", "+ResCrate"));
     EXPECT_EQ(m_BatchesEnded, 1);
     EXPECT_THAT(m_Log.errors(), IsEmpty());
+}
+
+TEST_F(ResLoaderTest, ADownloadedBundleIsUsedWholeOrGivesWayToThePackagedOne) {
+    const std::string packaged = "assets/Assets/" + kKitBundle;
+    const std::string file = ProjectPathConfig::AssetBundleName2ExterUrl(kKitBundle);
+    const std::pair<const char*, std::optional<std::string>> crates[] = {
+        {"sound", R"({"behaviours": {"SpriteRenderer": {"sprite": "ResBlue"}}})"}, {"no JSON", "{"}, {"none", {}}};
+    for (const auto& [name, crate] : crates) {
+        SCOPED_TRACE(name);
+        const bool isSound = name == crates[0].first;
+        const std::filesystem::path repacked = dataFolder() / "repacked.obb";
+        Testing::WriteRepacked(Testing::TestPackage(), repacked, {{packaged + "|ResCrate.template", crate}});
+        ReplaceFile(file, ZipArchive(repacked).Read(packaged).value());
+        // The damage is remembered for the run.
+        m_Loader.reset();
+        Restart();
+        ResMgr::S().InitResMgr();
+        m_Loader = ResLoader::Allocate("Test");
+        m_Log.Clear();
+
+        for (const bool async : {false, true}) {
+            m_Loader->Add2Load("ResCrate", Note());
+            async ? void(RunBatch()) : m_Loader->LoadSync();
+            const auto loaded = ResMgr::S().GetAsset<Template>("ResCrate");
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(loaded->root().Get<SpriteRenderer>()->sprite()->name(), isSound ? "ResBlue" : "ResRed");
+            m_Loader->ReleaseAllRes();
+        }
+        EXPECT_EQ(m_Log.Count("The downloaded bundle " + file + " cannot be used, so the packaged one is: "),
+                  isSound ? 0 : 1);
+        EXPECT_THAT(m_Log.errors(), IsEmpty());
+    }
 }
 
 TEST_F(ResLoaderTest, ReportsWhatCannotBeLoaded) {

@@ -6,6 +6,7 @@
 #include "platform/base/crypto.h"
 #include "platform/base/files/files.h"
 #include "platform/base/files/zip_archive.h"
+#include "platform/base/object_graph/object_graph.h"
 #include "platform/base/time/clock.h"
 #include "platform/host/prefs.h"
 #include "tests/support/fixtures/engine_test.h"
@@ -64,11 +65,17 @@ TEST_F(BundleConfiguration, ThePackagedOneDescribesThePackagedBundles) {
 TEST_F(BundleConfiguration, ADownloadedPackageWinsUnlessItIsOlderAndABadOneIsSkipped) {
     Download(kArt, "NewArt", m_Shipped);
     Download(kProps, "OldProp", m_Shipped - 1);
-    ReplaceFile(Downloaded("bad/asset_bindle_config.bin"), "junk");
+    const std::string junk = Downloaded("bad/asset_bindle_config.bin");
+    const std::string foreign = Downloaded("foreign/asset_bindle_config.bin");
+    ReplaceFile(junk, "junk");
+    ReplaceFile(foreign, ObjectGraph::Write({"Other.Thing"}, "Other"));
+    m_Log.Clear();
     BundleInstall::ReloadABTable();
     EXPECT_TRUE(table().GetAssetData("NewArt") && !table().GetAssetData("SampleFlag"));
     EXPECT_TRUE(table().GetAssetData("SampleProp") && !table().GetAssetData("OldProp"));
-    EXPECT_TRUE(m_Log.Has("The downloaded bundle configuration is damaged, so the packaged one is used"));
+    EXPECT_EQ(m_Log.Count("Failed Deserialize AssetDataTable:" + junk + ": "), 1);
+    EXPECT_EQ(m_Log.Count("Failed Load AssetDataTable:" + foreign + ": "), 1);
+    EXPECT_THAT(m_Log.errors(), testing::SizeIs(2));
 
     Download(kProps, "NewProp", m_Shipped + 1);
     table().LoadPackageFromFile(Downloaded("sampleprops/asset_bindle_config.bin"));

@@ -162,12 +162,16 @@ TEST_F(StoredConfiguration, RefusesOtherClassesAndWhatCouldLeadOutOfTheBundleFol
 
     for (const ObjectGraph::Record& record :
          {with("../save", "b", 0), with("/etc/x", "b", 0), with("a", "b/../../c", 0), with("a", "b", 1),
-          with("a", "b", -1), ObjectGraph::Record{"Other.Thing"}, holding(huge, 1000), holding(7, 1),
+          with("a", "b", -1), holding(huge, 1000), holding(7, 1),
           holding(std::make_shared<const ObjectGraph::Record>(ObjectGraph::Record{"Other.Thing"}), 1)}) {
         m_Log.Clear();
         EXPECT_FALSE(Read(ObjectGraph::Write(record, "Any")));
         EXPECT_TRUE(m_Log.Has("Failed Deserialize AssetDataTable:"));
     }
+    m_Log.Clear();
+    EXPECT_FALSE(Read(ObjectGraph::Write({"Other.Thing"}, "Any")));
+    EXPECT_TRUE(m_Log.Has("Failed Load AssetDataTable:"));
+    EXPECT_FALSE(m_Log.Has("Failed Deserialize AssetDataTable:"));
 }
 
 }  // namespace

@@ -181,6 +181,16 @@ TEST_F(UIMgrTest, PanelAndPageArriveWhileTheirTemplatesLoadInTheBackground) {
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->hasOpen());
 
+    // Closed before its template came, and so destroyed, then opened again: one instance comes, for the new record.
+    loadInBackground("ProbeDialog");
+    ui().OpenPanel(kDialog);
+    ui().ClosePanelAsUIID(kDialog);
+    ui().OpenPanel(kDialog, [&](AbstractPanel&) { ++opened; });
+    ASSERT_TRUE(RunUntil([&] { return opened > 1; }));
+    RunFrames(2);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(ui().uiRoot()->panelRoot()->GetAllInChildren<ProbeDialog>(Search::IncludeInactive).size(), 1U);
+
     loadInBackground("ProbePage");
     std::vector<Ref<AbstractPage>> pages;
     for (int i = 0; i < 2; ++i)

@@ -68,7 +68,13 @@ void NetTextRes::Decode(std::string_view bytes) {
 
 Routine LocalAudioRes::Fetch() {
     co_await NextFrame();
-    std::optional<std::string> bytes = ReadFile(url());
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadFile(url());
+    } catch (const std::exception& error) {
+        // A folder in its place, no right to read it, too many open files: a request that reports an error.
+        co_return LogFailure(error.what());
+    }
     if (bytes) setAsset(AudioClip::FromBytes(std::move(*bytes)));
     if (!asset()) LogFailure(bytes ? "Not a sound" : "No such file");
 }

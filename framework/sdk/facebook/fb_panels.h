@@ -47,6 +47,8 @@ private:
 class FBPlayerInfoPanel final : public AbstractPanel {
 public:
     void Describe(Fields& fields) override;
+    /// Does nothing: the labels keep what they showed until the player's record arrives.
+    void ShowLoadingUI() {}
 
 protected:
     void OnUIInit() override;

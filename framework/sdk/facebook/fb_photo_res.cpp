@@ -88,30 +88,35 @@ void FBPhotoRes::WriteCache() const {
 }
 
 Routine FBPhotoRes::StartIEnumeratorTask(Action finishCallback) {
-    if (refCount() <= 0) co_return Fail(finishCallback);
-    co_await NextFrame();
-    const std::optional<std::string> bytes = Platform::ReadFile(localResPath());
-    if (!bytes) {
-        Log::e("WWW Error:cannot read " + localResPath());
-        co_return Fail(finishCallback);
+    if (refCount() > 0) {
+        co_await NextFrame();
+        ReadCache();
     }
-    if (refCount() <= 0) co_return Fail(finishCallback);
-    AssetPtr<Texture> photo = Texture::Decode(*bytes);
+    if (refCount() <= 0) setAsset(nullptr);
+    asset() ? setResState(eResState::kReady) : OnResLoadFaild();
+    finishCallback();
+}
+
+void FBPhotoRes::ReadCache() {
+    const std::string path = localResPath();
+    AssetPtr<Texture> photo;
+    try {
+        const std::optional<std::string> bytes = Platform::ReadFile(path);
+        if (!bytes) return Log::e("WWW Error:No such file " + path);
+        photo = Texture::Decode(*bytes);
+    } catch (const std::exception& error) {
+        // A folder in its place, no right to read it, too many open files: the load fails, and its slot in the
+        // manager's queue is given back.
+        return Log::e("WWW Error:" + std::string(error.what()));
+    }
     if (!photo) {
         // A damaged file would fail every later load; without it the next one fetches the photo again.
         Log::e("FBPhoto cache is no picture, deleted. Url:" + m_Url);
         std::error_code ignored;
-        std::filesystem::remove(localResPath(), ignored);
-        co_return Fail(finishCallback);
+        std::filesystem::remove(path, ignored);
+        return;
     }
     setAsset(std::move(photo));
-    setResState(eResState::kReady);
-    finishCallback();
-}
-
-void FBPhotoRes::Fail(const Action& finishCallback) {
-    OnResLoadFaild();
-    finishCallback();
 }
 
 void FBPhotoRes::OnReleaseRes() {

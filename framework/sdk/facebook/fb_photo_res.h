@@ -25,6 +25,10 @@ public:
     /// The cached JPEG.
     [[nodiscard]] std::string localResPath() const;
     [[nodiscard]] bool needDownload() const { return refCount() > 0; }
+    /// Only a weight for progress.
+    [[nodiscard]] static int fileSize() { return 1; }
+    /// The cache is replaced where the photo is fetched, so there is nothing to delete beforehand.
+    static void DeleteOldResFile() {}
 
     void LoadAsync() override;
     Routine StartIEnumeratorTask(Action finishCallback) override;
@@ -38,8 +42,8 @@ private:
     void DoLoadWork();
     void OnGraphReply(const Platform::HttpResponse& response);
     void WriteCache() const;
-    /// Fails the load, and tells the caller of the routine.
-    void Fail(const Action& finishCallback);
+    /// Sets the asset from the cached JPEG, or logs why it cannot.
+    void ReadCache();
 
     std::string m_Url;
     std::string m_HashCode;

@@ -1,10 +1,11 @@
 #include "framework/ui/manager/panel_info.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "framework/core/event/runner.h"
 #include "framework/res/res_loader.h"
-#include "framework/res/res_mgr.h"
 #include "framework/ui/layout/ui_helper.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "framework/ui/manager/ui_tools.h"
@@ -124,16 +125,24 @@ void PanelInfo::AddOpenCallback(const PanelCallback& listener) {
     }
 }
 
-void PanelInfo::LoadTemplate(const UIData& data, const Args& args, const Delegate<void(const Template*)>& onLoaded) {
+void PanelInfo::LoadTemplate(const UIData& data, const Args& args, const TemplateCallback& onLoaded) {
     if (!m_ResLoader) m_ResLoader = ResLoader::Allocate("PanelInfo");
     data.PrepareDynamicResource(*m_ResLoader, args);
 
-    // The instance is made after the loader has returned, because its hooks may load more or close this panel.
-    const std::string path = data.fullPath();
-    if (!m_ResLoader->Add2Load(path)) return;
+    // A template that another loader is loading in the background is skipped by LoadSync and comes later, through the
+    // listener. One that comes now is instantiated after the loader has returned, because the instance's hooks may
+    // load more or close this panel.
+    const auto early = std::make_shared<std::optional<AssetPtr<Template>>>();
+    const auto loading = std::make_shared<bool>(true);
+    const ResListener listener(this, [early, loading, onLoaded](bool result, IRes& res) {
+        if (!result) return;
+        if (!*loading) return onLoaded(res.assetAs<Template>().get());
+        early->emplace(res.assetAs<Template>());
+    });
+    if (!m_ResLoader->Add2Load(data.fullPath(), listener)) return;
     m_ResLoader->LoadSync();
-    const IRes* res = ResMgr::S().GetRes(path);
-    if (res && Torvik::isReady(res->resState())) onLoaded(res->assetAs<Template>().get());
+    *loading = false;
+    if (*early) onLoaded(early->value().get());
 }
 
 Node& PanelInfo::InstantiateInactive(const Template& source, Node& parent) const {
@@ -152,7 +161,7 @@ void PanelInfo::LoadPanelResAsync() {
 
     const OpenParam* claim = GetOpenInfo(m_NextMaster);
     LoadTemplate(*data, claim ? claim->Args : Args(),
-                 [&](const Template* source) { OnPanelResLoadSuccess(*data, source); });
+                 [this, data](const Template* source) { OnPanelResLoadSuccess(*data, source); });
 }
 
 void PanelInfo::OnPanelResLoadSuccess(const UIData& data, const Template* source) {
@@ -181,26 +190,37 @@ void PanelInfo::OnPanelResLoadSuccess(const UIData& data, const Template* source
 }
 
 void PanelInfo::LoadPageResAsync(const UIData& data, Node& parent, bool singleton, const PageCallback& listener) {
-    const auto findWrap = [&] { return std::ranges::find(m_PageWrapList, data.uiID(), &PageWrap::m_UIID); };
     if (singleton) {
-        if (const auto wrap = findWrap(); wrap != m_PageWrapList.end()) {
+        if (PageWrap* wrap = FindPageWrap(data.uiID())) {
             return wrap->m_Page ? listener(*wrap->m_Page) : wrap->m_Listeners.push_back(listener);
         }
         m_PageWrapList.push_back({data.uiID(), nullptr, {listener}});
     }
 
-    LoadTemplate(data, {}, [&](const Template* source) {
-        const Ref<AbstractPage> page = OnPageResLoadSuccess(data, source, parent);
-        if (!page) return;
-        if (!singleton) return listener(*page);
+    LoadTemplate(data, {},
+                 [this, page = &data, parent = Ref<Node>(parent), singleton, listener](const Template* source) {
+                     OnPageTemplate(*page, source, parent, singleton, listener);
+                 });
+}
 
-        const auto wrap = findWrap();
-        if (wrap == m_PageWrapList.end()) return;
-        wrap->m_Page = page;
-        for (const PageCallback& waiting : std::exchange(wrap->m_Listeners, {})) {
-            if (page) waiting(*page);
-        }
-    });
+void PanelInfo::OnPageTemplate(const UIData& data, const Template* source, Ref<Node> parent, bool singleton,
+                               const PageCallback& listener) {
+    if (!parent) return Log::e("Failed to Open Page, parent is Null.");
+    const Ref<AbstractPage> page = OnPageResLoadSuccess(data, source, *parent);
+    if (!page) return;
+    if (!singleton) return listener(*page);
+
+    PageWrap* wrap = FindPageWrap(data.uiID());
+    if (!wrap) return;
+    wrap->m_Page = page;
+    for (const PageCallback& waiting : std::exchange(wrap->m_Listeners, {})) {
+        if (page) waiting(*page);
+    }
+}
+
+PanelInfo::PageWrap* PanelInfo::FindPageWrap(int uiID) {
+    const auto wrap = std::ranges::find(m_PageWrapList, uiID, &PageWrap::m_UIID);
+    return wrap == m_PageWrapList.end() ? nullptr : &*wrap;
 }
 
 Ref<AbstractPage> PanelInfo::OnPageResLoadSuccess(const UIData& data, const Template* source, Node& parent) {

@@ -70,7 +70,8 @@ public:
     void SelectNextMaster();
     [[nodiscard]] const OpenParam* GetOpenInfo(int master) const;
 
-    // Loading. Both loads have ended when the call returns.
+    // Loading. A template that another loader is loading in the background arrives when that load ends; any other has
+    // arrived when the call returns.
 
     /// Called at once if the instance exists, else after its first opening.
     void AddOpenCallback(const PanelCallback& listener);
@@ -93,12 +94,20 @@ private:
         std::vector<PageCallback> m_Listeners;
     };
 
+    /// Null for a resource that is no template.
+    using TemplateCallback = Delegate<void(const Template*)>;
+
     void RemoveOpenInfo(int master);
-    /// Queues the template with its class's resources and loads them. `onLoaded` is not called after a failure.
-    void LoadTemplate(const UIData& data, const Args& args, const Delegate<void(const Template*)>& onLoaded);
+    /// Queues the template with its class's resources and loads them. `onLoaded` is called once the template has
+    /// loaded, before the call returns or, if another loader is loading it in the background, when that ends. It is
+    /// not called after a failure.
+    void LoadTemplate(const UIData& data, const Args& args, const TemplateCallback& onLoaded);
     [[nodiscard]] Node& InstantiateInactive(const Template& source, Node& parent) const;
     void OnPanelResLoadSuccess(const UIData& data, const Template* source);
+    void OnPageTemplate(const UIData& data, const Template* source, Ref<Node> parent, bool singleton,
+                        const PageCallback& listener);
     Ref<AbstractPage> OnPageResLoadSuccess(const UIData& data, const Template* source, Node& parent);
+    PageWrap* FindPageWrap(int uiID);
     Ref<AbstractPage> ProcessAttachPage(const UIData& data, Node& instance);
     void Show(bool interactive);
     void Park();

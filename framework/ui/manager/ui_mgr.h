@@ -63,6 +63,9 @@ public:
     void OpenDependPanel(int panelID, EnumValue uiID, const PanelCallback& callBack = {}, const Args& args = {}) {
         OpenDependPanel(panelID, uiID, callBack, 1, args);
     }
+    /// The same for the record of the master, which must not be null.
+    void OpenDependPanel(PanelInfo* master, EnumValue uiID, const PanelCallback& callBack, int sortIndexOffset,
+                         const Args& args);
 
     /// Makes and opens a page under `parent`, inside an open panel. A `singleton` page is made once for that panel.
     void AttachPage(int panelID, EnumValue uiID, Ref<Node> parent, const PageCallback& listener = {},

@@ -38,10 +38,19 @@ void UIMgr::OpenPanel(EnumValue uiID, PanelType panelType, const PanelCallback& 
 
 void UIMgr::OpenDependPanel(int panelID, EnumValue uiID, const PanelCallback& callBack, int sortIndexOffset,
                             const Args& args) {
-    if (!FindPanelInfo(panelID)) return Log::e("OpenDependPanel Not Find PanelID:{0}", panelID);
+    PanelInfo* master = FindPanelInfo(panelID);
+    if (!master) return Log::e("OpenDependPanel Not Find PanelID:{0}", panelID);
+    OpenDependPanel(master, uiID, callBack, sortIndexOffset, args);
+}
+
+void UIMgr::OpenDependPanel(PanelInfo* master, EnumValue uiID, const PanelCallback& callBack, int sortIndexOffset,
+                            const Args& args) {
+    if (!master) return Log::e("DependPanel Can not open with null Parent.");
+    // Taken first: looking the record up forgets the panels destroyed from outside, and the master may be one.
+    const int masterID = master->panelID();
     PanelInfo* info = LoadPanelInfo(uiID.value());
     if (!info) return;
-    info->AddMaster(panelID, sortIndexOffset, args);
+    info->AddMaster(masterID, sortIndexOffset, args);
     Open(*info, callBack);
 }
 

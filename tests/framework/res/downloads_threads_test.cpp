@@ -66,8 +66,10 @@ TEST_F(DownloadTest, LoadsPicturesTextsAndLocalSounds) {
 
 TEST_F(DownloadTest, FailsOnBadRepliesAndOnOtherSchemes) {
     m_Server.On("/prose", {.body = "no picture"});
+    std::filesystem::create_directories(dataFolder() / "folder");
     std::vector<std::string> names = {"NetText:" + m_Server.url("/missing"), "NetImage:" + m_Server.url("/prose"),
-                                      "NetText:", "LocalMusic:" + (dataFolder() / "missing").string()};
+                                      "NetText:", "LocalMusic:" + (dataFolder() / "missing").string(),
+                                      "LocalMusic:" + (dataFolder() / "folder").string()};
     for (const std::string& url : LocalFileUrls()) names.push_back("NetText:" + url);
     for (const std::string& name : names) m_Loader->Add2Load(name, Note());
     ASSERT_TRUE(RunBatch());
@@ -75,6 +77,7 @@ TEST_F(DownloadTest, FailsOnBadRepliesAndOnOtherSchemes) {
     EXPECT_THAT(m_Results, testing::AllOf(testing::SizeIs(names.size()), testing::Each(testing::StartsWith("-"))));
     EXPECT_EQ(m_Log.Count("WWW Errors:"), std::ssize(names));
     EXPECT_TRUE(m_Log.Has("Res:" + m_Server.url("/missing") + ", WWW Errors:HTTP 404"));
+    EXPECT_TRUE(m_Log.Has(", WWW Errors:" + (dataFolder() / "folder").string() + " is not a regular file"));
 }
 
 TEST_F(DownloadTest, UpdateKeepsTheOldFileUntilTheNewOneHasPassed) {

@@ -1,6 +1,10 @@
 #include <filesystem>
+#include <functional>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "framework/sdk/facebook/facebook_social_adapter.h"
 #include "framework/sdk/facebook/fb_photo_res.h"
@@ -10,6 +14,7 @@
 #include "platform/engine/render/texture/texture.h"
 #include "platform/host/stand_in.h"
 #include "tests/framework/res/res_fixture.h"
+#include "tests/support/file_rights.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/servers/http_server.h"
 
@@ -85,6 +90,32 @@ TEST_F(FBPhotoTest, ADamagedCacheIsDeletedSoTheNextLoadFetchesThePhoto) {
     EXPECT_TRUE(Load("77"));
     EXPECT_EQ(m_Server.requests().size(), 1U);
     EXPECT_TRUE(std::filesystem::exists(CacheOf("77")));
+}
+
+TEST_F(FBPhotoTest, ACacheThatCannotBeReadFailsItsLoadAndGivesItsSlotBack) {
+    // More of them than the manager runs at once, so that each must give its slot back for the last photo to load.
+    std::vector<std::string> users = {"unreadable"};
+    for (int i = 0; i < 8; ++i) users.push_back("folder" + std::to_string(i));
+    for (const std::string& user : users) {
+        m_Loader->Add2Load("FBPhoto:" + user);
+        const std::filesystem::path cache = CacheOf(user);
+        m_Log.Clear();
+        if (user == "unreadable") {
+            ReplaceFile(cache, Texture(2, 1).EncodeToJPG());
+            std::filesystem::permissions(cache, std::filesystem::perms::owner_write);
+            const Testing::FileModesHold modes;
+            EXPECT_FALSE(Load(user));
+            EXPECT_TRUE(m_Log.Has("WWW Error:Cannot read " + cache.string() + ": Permission denied"));
+        } else {
+            std::filesystem::create_directories(cache);
+            EXPECT_FALSE(Load(user)) << user;
+            EXPECT_TRUE(m_Log.Has("WWW Error:" + cache.string() + " is not a regular file")) << user;
+        }
+    }
+    Serve("ninth", 3);
+    EXPECT_TRUE(Load("ninth"));
+    EXPECT_TRUE(Load("ninth")) << "from its cache";
+    EXPECT_EQ(m_Server.requests().size(), 1U);
 }
 
 TEST_F(FBPhotoTest, AFailedFetchLeavesNoCacheFile) {

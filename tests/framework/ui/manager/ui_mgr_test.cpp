@@ -1,4 +1,5 @@
 #include "framework/core/input/key_code_tracker.h"
+#include "framework/res/res_loader.h"
 #include "framework/res/res_mgr.h"
 #include "platform/engine/canvas/controls/graphic_raycaster.h"
 #include "platform/engine/scene/template.h"
@@ -160,6 +161,46 @@ TEST_F(UIMgrTest, DependentFollowsItsHighestMasterAndClosesWithTheLast) {
     EXPECT_FALSE(ui().HasPanelActiveInScene(kCached));
 }
 
+TEST_F(UIMgrTest, PanelAndPageArriveWhileTheirTemplatesLoadInTheBackground) {
+    // The bundle is loaded, so that the background loads are those of the templates alone.
+    Open(kLayered);
+    const Pooled<ResLoader> background = ResLoader::Allocate("Background");
+    const auto loadInBackground = [&](const std::string& name) {
+        background->Add2Load(name);
+        background->LoadAsync([] {});
+        EXPECT_EQ(ResMgr::S().GetRes(name)->resState(), eResState::kLoading) << name;
+    };
+
+    loadInBackground("ProbePanel");
+    int opened = 0;
+    ui().OpenPanel(kCached, [&](AbstractPanel&) { ++opened; });
+    ASSERT_TRUE(RunUntil([&] { return opened > 0; }));
+    RunFrames(2);
+    EXPECT_EQ(opened, 1);
+    const Ref<AbstractPanel> panel = ui().FindPanel(kCached);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->hasOpen());
+
+    // Closed before its template came, and so destroyed, then opened again: one instance comes, for the new record.
+    loadInBackground("ProbeDialog");
+    ui().OpenPanel(kDialog);
+    ui().ClosePanelAsUIID(kDialog);
+    ui().OpenPanel(kDialog, [&](AbstractPanel&) { ++opened; });
+    ASSERT_TRUE(RunUntil([&] { return opened > 1; }));
+    RunFrames(2);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(ui().uiRoot()->panelRoot()->GetAllInChildren<ProbeDialog>(Search::IncludeInactive).size(), 1U);
+
+    loadInBackground("ProbePage");
+    std::vector<Ref<AbstractPage>> pages;
+    for (int i = 0; i < 2; ++i)
+        panel->AttachPage(kPage, panel->node(), [&](AbstractPage& page) { pages.emplace_back(page); });
+    ASSERT_TRUE(RunUntil([&] { return pages.size() == 2; }));
+    EXPECT_THAT(pages, ElementsAre(panel->GetPage(kPage), panel->GetPage(kPage)));
+    EXPECT_TRUE(pages[0]->hasOpen());
+    EXPECT_THAT(m_Log.errors(), IsEmpty());
+}
+
 TEST_F(UIMgrTest, HideMaskActsOnThePanelsBelow) {
     const Ref<AbstractPanel> lower = Open(kPlain);
     const Ref<AbstractPanel> upper = Open(kLayered);
@@ -233,9 +274,13 @@ TEST_F(UIMgrTest, FailuresAreLogged) {
 
     EXPECT_FALSE(Open(99) || Open(1) || Open(3) || Open(kPage));
     ui().OpenDependPanel(77, kPlain);
-    for (const char* text : {"Failed to OpenPanel, Not Find UIData for UIID:99",
-                             "Failed to Load UI Prefab:3 Path:Resources/UI/Kit/KitPill",
-                             "Not Find Panel Class In Prefab For Panel:24", "OpenDependPanel Not Find PanelID:77"}) {
+    const int open = ui().GetPanelCount();
+    ui().OpenDependPanel(nullptr, kPlain, {}, 1, {});
+    EXPECT_EQ(ui().GetPanelCount(), open);
+    for (const char* text :
+         {"Failed to OpenPanel, Not Find UIData for UIID:99",
+          "Failed to Load UI Prefab:3 Path:Resources/UI/Kit/KitPill", "Not Find Panel Class In Prefab For Panel:24",
+          "OpenDependPanel Not Find PanelID:77", "DependPanel Can not open with null Parent."}) {
         EXPECT_TRUE(m_Log.Has(text)) << text;
     }
 

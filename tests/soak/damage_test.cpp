@@ -1,3 +1,4 @@
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -10,7 +11,9 @@
 #include "game/data/value_extensions.h"
 #include "platform/base/files/files.h"
 #include "platform/host/prefs.h"
+#include "tests/support/child_process.h"
 #include "tests/support/fixtures/game_test.h"
+#include "tests/support/repacked.h"
 
 namespace Testing {
 namespace {
@@ -51,6 +54,12 @@ std::string Packaged(std::string_view path) {
 
 class DamageTest : public GameTest {
 protected:
+    void Configure(Platform::EngineSetup& setup) override {
+        GameTest::Configure(setup);
+        if (!m_Package.empty()) setup.package = m_Package;
+        if (!m_Data.empty()) setup.dataFolder = m_Data;
+    }
+
     /// Quits, and starts again in an empty data folder.
     void StartAfresh() {
         QuitEngine();
@@ -67,6 +76,10 @@ protected:
     }
 
     [[nodiscard]] fs::path saveFile() const { return fs::relative(PlayerInfoMgr::dataFilePath(), dataFolder()); }
+
+    /// The package in place of the game's, and the data folder in place of the test's, at the next start.
+    fs::path m_Package;
+    fs::path m_Data;
 };
 
 TEST_F(DamageTest, ADamagedSaveIsKeptAsideAndItsBackupOrANewGameTakesItsPlace) {
@@ -102,6 +115,111 @@ TEST_F(DamageTest, ADamagedSaveIsKeptAsideAndItsBackupOrANewGameTakesItsPlace) {
     BootToMine({.coins = "5", .cars = {9}});
     EXPECT_TRUE(m_Log.Has("impossible value"));
     EXPECT_EQ(progress().lstTrains, std::vector{1});
+}
+
+TEST_F(DamageTest, WhenNeitherTheSaveNorItsBackupLoadsACopyKeptAsideIsLoaded) {
+    BootToMine({.coins = "777", .cars = {3, 2}, .pits = 1, .miners = 3, .carsAdded = 4, .merges = 1});
+    // Once with a package whose save settings hold another valid key: to that one, the save and the backup are damage.
+    m_Package = dataFolder() / "other.obb";
+    WriteRepacked(GamePackage(), m_Package,
+                  {{"assets/Resources/Config/SaveConfig.data",
+                    R"({"class": "SaveConfig", "key": "anotherkey1", "iv": "anothervec2"})"}});
+    Restart();
+    Launch();
+    EXPECT_TRUE(ShowsToast("Your save was damaged, so a new game began"));
+    WaitForMine();
+    EXPECT_EQ(progress().strCoins, "0");
+
+    m_Package.clear();
+    m_Log.Clear();
+    Restart();
+    Launch();
+    EXPECT_TRUE(ShowsToast("Your save was damaged, so a copy kept aside was loaded"));
+    WaitForMine();
+    EXPECT_TRUE(m_Log.Has(".damaged that an earlier start kept aside was loaded in place of the save"));
+    EXPECT_EQ(std::tuple(progress().strCoins, progress().lstTrains), std::tuple("777", std::vector{3, 2}));
+
+    // It is the save again, and its backup.
+    const fs::path file = PlayerInfoMgr::dataFilePath();
+    m_Log.Clear();
+    Restart();
+    BootToMine();
+    EXPECT_EQ(progress().strCoins, "777");
+    EXPECT_FALSE(m_Log.Has("damaged"));
+    fs::remove(file);
+    Restart();
+    BootToMine();
+    EXPECT_EQ(progress().strCoins, "777");
+}
+
+TEST_F(DamageTest, WhatStandsInTheWayOfTheBackupNeverStopsTheSave) {
+    const auto immutable = [](const fs::path& file, bool on) { RunProgram({"chattr", on ? "+i" : "-i", file}); };
+    // A data folder so long that the name of the backup's temporary file makes a path too long, and the save's not.
+    const auto tooLong = [this] {
+        const std::size_t length = PATH_MAX - std::string_view("/cache/1099313834.backup.tmp-XXXXXX").size();
+        fs::path folder = dataFolder();
+        while (folder.native().size() < length)
+            folder /= std::string(std::min(200UL, length - folder.native().size() - 1), 'd');
+        return folder;
+    };
+    struct Obstacle {
+        const char* name;
+        std::function<void(const fs::path& backup)> plant;
+        /// Whether it is moved aside, so that the backup is written after all.
+        bool movedAside;
+        bool longFolder = false;
+    };
+    const Obstacle obstacles[] = {
+        {"a folder",
+         [](const fs::path& backup) {
+             fs::remove(backup);
+             fs::create_directories(backup / "inside");
+         },
+         true},
+        {"a link",
+         [](const fs::path& backup) {
+             fs::remove(backup);
+             fs::create_symlink("elsewhere", backup);
+         },
+         true},
+        {"an immutable backup", [&](const fs::path& backup) { immutable(backup, true); }, false},
+        {"a name too long", [](const fs::path&) {}, false, true},
+    };
+    for (const Obstacle& obstacle : obstacles) {
+        QuitEngine();
+        for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder())) fs::remove_all(entry.path());
+        m_Data = obstacle.longFolder ? tooLong() : fs::path();
+        StartEngine();
+        // The first save of a run keeps what loaded as the backup, and the quit saves.
+        BootToMine({.coins = "777"});
+        const fs::path save = PlayerInfoMgr::dataFilePath();
+        const fs::path backup = save.string() + ".backup";
+        QuitEngine();
+        const std::string loaded = Platform::ReadFile(save).value();
+        obstacle.plant(backup);
+
+        StartEngine();
+        m_Log.Clear();
+        BootToMine();
+        for (int coins = 1; coins <= 2; ++coins) {
+            progress().AddCoin(coins);
+            PlayerInfoMgr::Save(false);
+            EXPECT_FALSE(progress().GetIsDataDirty()) << obstacle.name;
+        }
+        if (obstacle.movedAside) {
+            const bool isFile = fs::is_regular_file(fs::symlink_status(backup));
+            EXPECT_EQ(isFile ? Platform::ReadFile(backup) : std::nullopt, loaded) << obstacle.name;
+            EXPECT_TRUE(m_Log.Has(backup.string() + " is not a regular file, and is kept as")) << obstacle.name;
+            EXPECT_NE(fs::symlink_status(backup.string() + ".damaged").type(), fs::file_type::not_found);
+        } else {
+            EXPECT_EQ(m_Log.Count("The backup " + backup.string() + " could not be written"), 1) << obstacle.name;
+        }
+        Restart();
+        BootToMine();
+        EXPECT_EQ(progress().strCoins, "780") << obstacle.name;
+        if (fs::is_regular_file(fs::symlink_status(backup))) immutable(backup, false);
+        m_Data.clear();
+    }
 }
 
 TEST_F(DamageTest, OtherDamagedFilesGiveAClearMessageAndTheGameStarts) {

@@ -17,8 +17,8 @@ public:
     static Ref<T> data() { return static_cast<T*>(slot().data()); }
 
     /// Reads the file, or makes new data; only the first call does anything. A damaged file is moved aside and the
-    /// backup loaded in its place if it can be, as it is for a missing file. A file that cannot be read just now fails
-    /// the run, and is kept.
+    /// backup loaded in its place if it can be, or else the newest copy that an earlier start kept aside, as for a
+    /// missing file. A file that cannot be read just now fails the run, and is kept.
     static void Load() { slot().Load(); }
     /// Writes the file if the data is dirty, or with `force`. After a failure it stays dirty.
     static void Save(bool force) { slot().Save(force); }

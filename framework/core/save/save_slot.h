@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/save/data_class.h"
 #include "platform/base/values/value.h"
@@ -44,12 +45,22 @@ private:
         std::string text;
     };
 
+    /// Ends the run without writing anything, for the reason given.
+    void Refuse(std::string reason);
     void LoadSaveOrBackup();
-    /// Throws FileError for a file that cannot be read just now, also for want of memory.
+    /// Loads the newest of KeptCopies that loads now, and gives its path. Throws FileError as TryRead does.
+    std::optional<std::string> LoadKeptCopy();
+    /// The copies of the save and of its backup that earlier starts kept aside as damaged, the newest first. They
+    /// may hold progress all the same, as when a package with other save settings ran in between. Throws FileError.
+    std::vector<std::string> KeptCopies();
+    /// Only content that proves bad is damage. Throws FileError for a file that cannot be read just now, also for want
+    /// of memory, and for any other failure, which says nothing of the file.
     Reading TryRead(const std::string& file);
     /// Throws FileError, and the damaged file stays.
     void MoveDamagedFileAside();
     void Write();
+    /// Keeps m_LoadedText as the backup, after moving aside whatever is no file in its place.
+    void WriteBackup();
     void OnWritten();
     void OnWriteFailed(const std::exception& error);
     void SaveIfDirty() { Save(false); }
@@ -66,6 +77,8 @@ private:
     bool m_LeftUnread = false;
     /// The content that loaded well and still lies at the path. The first save keeps it as the backup.
     std::optional<std::string> m_LoadedText;
+    /// The backup could not be written in this run, which the log has told.
+    bool m_BackupFailed = false;
     /// Why the last save failed, as the player was told.
     std::optional<std::string_view> m_Trouble;
     bool m_AutoSave = false;

@@ -9,25 +9,18 @@
 #include "framework/core/save/encrypt_util.h"
 #include "platform/base/files/files.h"
 #include "platform/base/text/utf8.h"
-#include "platform/engine/assets/resources.h"
 
 namespace Torvik::SerializeHelper {
 namespace {
 
-AssetPtr<SaveConfig> LoadSaveConfig() {
-    AssetPtr<SaveConfig> config = Resources::Load<SaveConfig>(SaveConfig::kPath);
-    if (!config) throw DataError("The package lacks " + std::string(SaveConfig::kPath));
-    return config;
-}
-
 std::string Encrypt(std::string_view text) {
-    const AssetPtr<SaveConfig> config = LoadSaveConfig();
-    return EncryptUtil::AesStr(text, config->key, config->iv);
+    const SaveConfig::Settings& settings = SaveConfig::Kept();
+    return EncryptUtil::AesStr(text, settings.key, settings.iv);
 }
 
 std::string Decrypt(std::string_view text) {
-    const AssetPtr<SaveConfig> config = LoadSaveConfig();
-    return EncryptUtil::UnAesStr(text, config->key, config->iv);
+    const SaveConfig::Settings& settings = SaveConfig::Kept();
+    return EncryptUtil::UnAesStr(text, settings.key, settings.iv);
 }
 
 std::string ReadAll(std::istream& stream) {

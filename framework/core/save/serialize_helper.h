@@ -8,7 +8,7 @@
 #include "platform/base/object_graph/object_graph.h"
 
 /// Writes objects to files and reads them back. A file is replaced whole or not at all. Nothing throws: a failure is
-/// logged and gives false or null. With `encry`, JSON goes through EncryptUtil with the settings of the SaveConfig.
+/// logged and gives false or null. With `encry`, JSON goes through EncryptUtil with the settings that SaveConfig keeps.
 namespace Torvik::SerializeHelper {
 
 namespace Detail {

@@ -2,9 +2,13 @@
 #include <csignal>
 #include <map>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "framework/core/config/save_config.h"
 #include "framework/core/log/log.h"
 #include "framework/core/save/data_class_handler.h"
 #include "framework/core/save/item_pair.h"
@@ -37,6 +41,8 @@ struct Purse final : IDataClass {
     void InitWithEmptyData() override { coins = 20; }
     void OnDataLoadFinish() override {
         if (coins < 0) throw DataError("A debt");
+        // Stands for any failure that proves nothing against the content.
+        if (coins == 13) throw std::runtime_error("Something else went wrong");
         items.SetDirtyRecorder(recorder());
     }
 
@@ -222,6 +228,20 @@ TEST_F(SaveTest, ASaveThatCannotBeReadNowIsLeftAsItIsAndEndsTheRun) {
     }
 }
 
+TEST_F(SaveTest, OnlyContentThatProvesBadIsDamageAndAnyOtherFailureEndsTheRun) {
+    PutSave(R"({"coins":13})");
+    const auto before = Folder();
+    Handler::Load();
+    Handler::Save(true);
+    RunFrames();
+    const std::optional<std::string> failure = Application::S().failure;
+    const std::string path = Handler::dataFilePath();
+    QuitEngine();
+    EXPECT_EQ(Folder(), before);
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(*failure, testing::HasSubstr(path + ": Something else went wrong. Nothing was changed"));
+}
+
 TEST_F(SaveTest, ASaveThatThereIsNoMemoryToReadOrDecodeIsLeftAsItIsAndEndsTheRun) {
     // So large that reading and decoding it asks for many large blocks, of which each in turn is refused. It is long
     // text rather than a long list: the JSON library frees a long list with a block that, refused, can only end the
@@ -268,6 +288,63 @@ TEST_F(SaveTest, ASaveThatThereIsNoMemoryToReadOrDecodeIsLeftAsItIsAndEndsTheRun
             EXPECT_EQ(failure->find('\n'), std::string::npos);
             EXPECT_FALSE(m_Log.Has("could not be used")) << large << nth;
         }
+    }
+}
+
+TEST_F(SaveTest, NoAllocationThatFailsWhileAGoodSaveLoadsMakesItDamaged) {
+    // What one failed allocation in a load gave; kPast when the load needed fewer.
+    enum Outcome { kLoaded, kRefused, kWrong, kEnded, kPast };
+    // Each allocation of the load fails in turn, whatever its size, for the save and for the backup that stands in for
+    // a missing one. Either the load gets by without it, or the run ends as for a file that cannot be read just now.
+    // Where the memory runs out inside a destructor or a function that throws nothing, as the JSON library's and the
+    // folder walk's do, the standard library ends the process; that changes no file either. So each load runs in a
+    // process of its own, which this thread alone makes up.
+    ASSERT_EQ(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()), 1);
+    for (const std::string good : {"", ".backup"}) {
+        Restart();
+        fs::remove_all(file().parent_path());
+        PutSave(R"({"coins":5,"items":{"a":[{"a":2,"b":9}]}})", good);
+        // As start-up does.
+        SaveConfig::CheckPackaged();
+        // The slot itself is made before, so that each allocation is one of the load.
+        ASSERT_FALSE(Handler::dataFilePath().empty());
+        const auto before = Folder();
+        const auto loadFailing = [&](int nth) {
+            fs::remove_all(file().parent_path());
+            for (const auto& [name, content] : before) ReplaceFile(file().parent_path() / name, content);
+            const pid_t child = fork();
+            if (child == 0) {
+                // What the standard library and the sanitizer print on their way out says nothing here.
+                dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+                try {
+                    {
+                        const Testing::AllocationFault fault(0, nth);
+                        Handler::Load();
+                        if (!fault.failed()) std::_Exit(kPast);
+                    }
+                    const std::optional<std::string> failure = Application::S().failure;
+                    const bool loaded = !failure && Handler::data()->coins == 5;
+                    const bool refused =
+                        failure && failure->find(": Cannot allocate memory. Nothing was changed") != std::string::npos;
+                    const bool wrong = Folder() != before || m_Log.Has("could not be used") || !(loaded || refused);
+                    std::_Exit(wrong ? kWrong : refused ? kRefused : kLoaded);
+                } catch (...) {
+                    std::_Exit(kWrong);
+                }
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : kEnded;
+        };
+        std::map<int, int> outcomes;
+        for (int nth = 1;; ++nth) {
+            const int outcome = loadFailing(nth);
+            if (outcome == kPast) break;
+            ++outcomes[outcome];
+            EXPECT_NE(outcome, kWrong) << good << nth;
+            EXPECT_EQ(Folder(), before) << good << nth;
+        }
+        EXPECT_GT(outcomes[kRefused], outcomes[kEnded]) << good;
     }
 }
 

@@ -1,16 +1,16 @@
 #include "platform/host/host.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include "platform/base/core/run_local.h"
 #include "platform/base/crypto.h"
@@ -43,20 +43,52 @@ struct State {
                                          folder.string(), reason.message()));
 }
 
+/// The lock holds nothing, but a link in its place could lead it out of the folder, and anything else that is no
+/// regular file is as good as a damaged one.
+FileDescriptor OpenLock(const fs::path& file) {
+    try {
+        return OpenToAppend(file);
+    } catch (const NotAFileError& error) {
+        LogSink::Write(LogType::Warning, fmt::format("{}: it is kept as {}, and a new lock is made.", error.what(),
+                                                     MoveAside(file).string()));
+        return OpenToAppend(file);
+    }
+}
+
 FileDescriptor LockFolder(const fs::path& folder) {
     std::error_code error;
     MakeFolders(folder, error);
     if (error) RefuseUnwritable(folder, error);
-    FileDescriptor lock(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode));
-    if (!lock || access(folder.c_str(), W_OK) != 0) RefuseUnwritable(folder, {errno, std::generic_category()});
-    // The umask may have taken away the owner's own rights.
-    fchmod(lock.get(), kFileMode);
+    FileDescriptor lock;
+    try {
+        lock = OpenLock(folder / "lock");
+    } catch (const FileError& failure) {
+        RefuseUnwritable(folder, failure.reason());
+    }
+    if (access(folder.c_str(), W_OK) != 0) RefuseUnwritable(folder, {errno, std::generic_category()});
     if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error(
             fmt::format("{} is already running on the data folder {}: close it, or choose another with --data-dir.",
                         appName(), folder.string()));
     }
     return lock;
+}
+
+/// Whether the game replaces a file of this name in the data folder itself: the preferences, the device id, the
+/// store's payments, and the copies of downloaded pictures and texts, whose names begin with "Photos\".
+bool IsReplacedInDataFolder(std::string_view name) {
+    return name == "prefs.json" || name == "device_id" || name == "store.json" || name.starts_with("Photos\\");
+}
+
+/// The folders of the data folder that are the game's alone and in which it replaces files: the downloads, the
+/// portraits and the captures. The save cleans its own.
+constexpr std::array<std::string_view, 3> kOwnFolders = {"Res", "portrait", "Capture"};
+
+/// What replacements that a kill cut short left behind. The data folder may be one that the player keeps other files
+/// in, whose names may look the same.
+void RemoveLeftovers(const fs::path& folder) {
+    RemoveLeftoverTemporaries(folder, &IsReplacedInDataFolder);
+    for (const std::string_view own : kOwnFolders) RemoveLeftoverTemporariesBelow(folder / own);
 }
 
 bool IsDeviceId(std::string_view text) {
@@ -117,7 +149,7 @@ void BeginWriting() {
     State& state = RunLocal<State>();
     if (state.isWriting.exchange(true)) return;
     // Only with the lock, since another instance that holds the folder may be replacing a file.
-    RemoveLeftoverTemporaries(state.dataFolder);
+    RemoveLeftovers(state.dataFolder);
     Prefs::Save();
     {
         const std::lock_guard lock(state.deviceIdMutex);

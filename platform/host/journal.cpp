@@ -53,9 +53,14 @@ private:
         lock.unlock();
         try {
             Write(file, lines);
+            if (std::exchange(m_Failing, false)) LogSink::Write(LogType::Info, "The journal of services goes on.");
         } catch (const std::runtime_error& error) {
-            Open({});
-            LogSink::Write(LogType::Warning, fmt::format("The journal of services ends here. {}", error.what()));
+            // These lines are lost, and the next ones try again: a disk that has space again loses no more.
+            if (!std::exchange(m_Failing, true)) {
+                LogSink::Write(LogType::Warning, fmt::format("Records of services are lost until the journal can "
+                                                             "be written again. {}",
+                                                             error.what()));
+            }
         }
     }
 
@@ -80,6 +85,8 @@ private:
     fs::path m_File;
     bool m_IsWriting = false;
     std::string m_Waiting;
+    /// Whether the last lines could not be written. Only for the worker's thread.
+    bool m_Failing = false;
     Worker m_Worker;
 };
 

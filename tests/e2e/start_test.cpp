@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -280,6 +281,60 @@ TEST_F(StartTest, AFifoInPlaceOfTheSaveIsMovedAsideAndTheGameStartsAndEnds) {
     EXPECT_EQ(game.process().Wait(10), 0) << game.log();
     EXPECT_EQ(fs::status(save.string() + ".damaged").type(), fs::file_type::fifo);
     EXPECT_EQ(fs::status(save).type(), fs::file_type::regular);
+}
+
+/// A data folder given with --data-dir may be one that the player keeps other files in.
+TEST_F(StartTest, RemovesTheLeftoversOfItsOwnReplacementsAndNothingElse) {
+    const VirtualDesktop desktop;
+    const fs::path data = m_Folder.path() / "data";
+    const std::pair<const char*, bool> files[] = {{"notes.txt.tmp-Ch3Fin", false},
+                                                  {"letters/prefs.json.tmp-Ab12Cd", false},
+                                                  {"prefs.json.tmp-Ab12Cd", true},
+                                                  {"device_id.tmp-0a1B2c", true},
+                                                  {"store.json.tmp-zzZZ99", true},
+                                                  {"Photos\\Photo_-1234.tmp-abcdef", true},
+                                                  {"Res/config/UpgradeConfig.txt.tmp-x1y2z3", true},
+                                                  {"Res/Assets/line/line.bundle.tmp-Q9w8E7", true},
+                                                  {"portrait/head.png.tmp-a1b2c3", true},
+                                                  {"Capture/123.jpg.tmp-a1b2c3", true}};
+    for (const auto& [name, _] : files) {
+        fs::create_directories((data / name).parent_path());
+        std::ofstream(data / name) << "left";
+    }
+    WindowedProgram game(desktop, {m_Game, "--data-dir", data});
+    EXPECT_EQ(game.Quit(), 0) << game.log();
+    for (const auto& [name, removed] : files) EXPECT_NE(fs::exists(data / name), removed) << name;
+}
+
+/// A link could lead anywhere, and a lock of another kind is as good as a damaged file.
+TEST_F(StartTest, KeepsAsideWhatStandsInPlaceOfTheLockAndNeverFollowsALink) {
+    const VirtualDesktop desktop;
+    const fs::path data = m_Folder.path() / "data";
+    const fs::path lock = data / "lock";
+    const fs::path theirs = m_Folder.path() / "theirs";
+    const fs::path missing = m_Folder.path() / "missing";
+    std::ofstream(theirs) << "theirs";
+    fs::permissions(theirs, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link out", [&] { fs::create_symlink(theirs, lock); }},
+        {"a link to nothing", [&] { fs::create_symlink(missing, lock); }},
+        {"a folder", [&] { fs::create_directories(lock / "inside"); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }}};
+    for (const auto& [name, plant] : cases) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        plant();
+        const fs::file_type planted = fs::symlink_status(lock).type();
+        WindowedProgram game(desktop, {m_Game, "--data-dir", data});
+        EXPECT_EQ(game.Quit(), 0) << name << game.log();
+        EXPECT_THAT(game.log(), HasSubstr(lock.string() + " is not a regular file: it is kept as")) << name;
+        EXPECT_EQ(fs::symlink_status(lock.string() + ".damaged").type(), planted) << name;
+        EXPECT_EQ(fs::symlink_status(lock).type(), fs::file_type::regular) << name;
+        EXPECT_EQ(fs::status(theirs).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+            << name;
+        EXPECT_FALSE(fs::exists(missing)) << name;
+    }
 }
 
 TEST_F(StartTest, FitsASmallDisplayUnlessGivenASize) {

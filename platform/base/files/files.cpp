@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <system_error>
+#include <tuple>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -27,14 +29,32 @@ namespace fs = std::filesystem;
     throw NotAFileError(fmt::format("{} is not a regular file", path.string()));
 }
 
-/// The name that FileReplacement gives its temporary file, as mkostemp fills it in.
-bool IsTemporaryName(std::string_view name) {
+/// The name of the file that a temporary file of FileReplacement was to replace, from the temporary file's name as
+/// mkostemp fills it in; nothing for any other name.
+std::optional<std::string_view> TargetOfTemporary(std::string_view name) {
     constexpr std::string_view kMark = ".tmp-";
     constexpr std::size_t kFilled = 6;
-    if (name.size() <= kMark.size() + kFilled) return false;
+    if (name.size() <= kMark.size() + kFilled) return std::nullopt;
     const std::string_view filled = name.substr(name.size() - kFilled);
-    return name.substr(name.size() - kFilled - kMark.size(), kMark.size()) == kMark &&
-           std::ranges::all_of(filled, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    name.remove_suffix(kFilled);
+    if (!name.ends_with(kMark) ||
+        !std::ranges::all_of(filled, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
+        return std::nullopt;
+    }
+    name.remove_suffix(kMark.size());
+    return name;
+}
+
+/// Removes the regular files among `entries` that are temporary files of one of the game's own.
+template <class Entries>
+void RemoveTemporaries(Entries entries, std::error_code& stop, const std::function<bool(std::string_view)>& isOwn) {
+    for (; !stop && entries != Entries(); entries.increment(stop)) {
+        std::error_code ignored;
+        if (entries->symlink_status(ignored).type() != fs::file_type::regular) continue;
+        const fs::path name = entries->path().filename();
+        const std::optional<std::string_view> target = TargetOfTemporary(name.native());
+        if (target && isOwn(*target)) fs::remove(entries->path(), ignored);
+    }
 }
 
 void WriteAll(const FileDescriptor& file, std::string_view content, const fs::path& path) {
@@ -59,30 +79,20 @@ std::string ReadRest(const FileDescriptor& file, const fs::path& path) {
     return content;
 }
 
-/// Opens a regular file to append to it, or makes it. Neither follows a symbolic link, which could lead anywhere, nor
-/// waits for the reader of a FIFO.
-FileDescriptor OpenToAppend(const fs::path& path) {
-    const int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    FileDescriptor file(open(path.c_str(), flags | O_CREAT | O_EXCL, kFileMode));
-    if (file) {
-        fchmod(file.get(), kFileMode);
-        return file;
-    }
-    if (errno == EEXIST) file = FileDescriptor(open(path.c_str(), flags));
-    struct stat about {};
-    if (!file && lstat(path.c_str(), &about) == 0 && !S_ISREG(about.st_mode)) RefuseNotAFile(path);
-    if (!file || fstat(file.get(), &about) != 0) Fail("write", path);
-    if (!S_ISREG(about.st_mode)) RefuseNotAFile(path);
-    return file;
-}
-
-/// Whether the file has content whose last byte is no line end.
-bool EndsMidLine(const FileDescriptor& file, const fs::path& path) {
+/// The length of the file up to the end of its last whole line.
+off_t WholeLinesLength(const FileDescriptor& file, const fs::path& path) {
     struct stat about {};
     if (fstat(file.get(), &about) != 0) Fail("read", path);
-    char last = '\n';
-    if (about.st_size > 0 && pread(file.get(), &last, 1, about.st_size - 1) != 1) Fail("read", path);
-    return last != '\n';
+    std::array<char, 4096> piece{};
+    for (off_t end = about.st_size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - static_cast<off_t>(piece.size()));
+        const ssize_t count = pread(file.get(), piece.data(), static_cast<std::size_t>(end - start), start);
+        if (count < 0) Fail("read", path);
+        const std::size_t last = std::string_view(piece.data(), static_cast<std::size_t>(count)).rfind('\n');
+        if (last != std::string_view::npos) return start + static_cast<off_t>(last) + 1;
+        end = start;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -120,14 +130,36 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
     replacement.Commit();
 }
 
+FileDescriptor OpenToAppend(const fs::path& path) {
+    const int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    FileDescriptor file(open(path.c_str(), flags | O_CREAT | O_EXCL, kFileMode));
+    if (file) {
+        fchmod(file.get(), kFileMode);
+        return file;
+    }
+    if (errno == EEXIST) file = FileDescriptor(open(path.c_str(), flags));
+    struct stat about {};
+    if (!file && lstat(path.c_str(), &about) == 0 && !S_ISREG(about.st_mode)) RefuseNotAFile(path);
+    if (!file || fstat(file.get(), &about) != 0) Fail("write", path);
+    if (!S_ISREG(about.st_mode)) RefuseNotAFile(path);
+    return file;
+}
+
 void AppendToFile(const fs::path& path, std::string_view content) {
     WriteAll(OpenToAppend(path), content, path);
 }
 
 void AppendLines(const fs::path& path, std::string_view lines) {
     const FileDescriptor file = OpenToAppend(path);
-    if (EndsMidLine(file, path)) WriteAll(file, "\n", path);
-    WriteAll(file, lines, path);
+    const off_t whole = WholeLinesLength(file, path);
+    // Cutting back never needs space on the disk. Where it fails all the same, the next append cuts.
+    std::ignore = ftruncate(file.get(), whole);
+    try {
+        WriteAll(file, lines, path);
+    } catch (const FileError&) {
+        std::ignore = ftruncate(file.get(), whole);
+        throw;
+    }
 }
 
 void MakeFolders(const fs::path& folder, std::error_code& error) {
@@ -157,15 +189,20 @@ fs::path MoveAside(const fs::path& path) {
 }
 
 void RemoveLeftoverTemporaries(const fs::path& folder) {
+    RemoveLeftoverTemporaries(folder, [](std::string_view) { return true; });
+}
+
+void RemoveLeftoverTemporaries(const fs::path& folder, const std::function<bool(std::string_view name)>& isOwn) {
     std::error_code stop;
-    for (fs::directory_iterator entry(folder, stop); !stop && entry != fs::directory_iterator();
-         entry.increment(stop)) {
-        std::error_code ignored;
-        if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
-            IsTemporaryName(entry->path().filename().native())) {
-            fs::remove(entry->path(), ignored);
-        }
-    }
+    RemoveTemporaries(fs::directory_iterator(folder, stop), stop, isOwn);
+}
+
+void RemoveLeftoverTemporariesBelow(const fs::path& folder) {
+    std::error_code stop;
+    // A link would lead the removal out of the game's folders.
+    if (!fs::is_directory(fs::symlink_status(folder, stop))) return;
+    RemoveTemporaries(fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, stop),
+                      stop, [](std::string_view) { return true; });
 }
 
 FileReplacement::FileReplacement(fs::path target)

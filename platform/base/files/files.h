@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -54,11 +55,14 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 inline constexpr mode_t kFileMode = 0600;
 inline constexpr mode_t kFolderMode = 0700;
 
-/// Makes the file, with kFileMode, if it is missing. Never writes through a symbolic link: that throws NotAFileError,
-/// as anything else that is no regular file does. Throws FileError.
+/// Opens a regular file to append to it, or makes it with kFileMode. Neither follows a symbolic link, which could lead
+/// anywhere, nor waits for the reader of a FIFO: anything that is no regular file throws NotAFileError. Throws
+/// FileError.
+FileDescriptor OpenToAppend(const std::filesystem::path& path);
+/// Through OpenToAppend.
 void AppendToFile(const std::filesystem::path& path, std::string_view content);
-/// AppendToFile for whole lines. A write that was cut short, by a full disk or a kill, leaves a line without its end:
-/// then the new lines begin on a line of their own, so that no line is glued to a broken one.
+/// AppendToFile for whole lines, so that the file can be read line by line: a line that a full disk or a kill cut
+/// short is cut off, by the append that fails or else by the next one.
 void AppendLines(const std::filesystem::path& path, std::string_view lines);
 
 /// Makes the folder and those missing above it, with kFolderMode. One that is there keeps its modes.
@@ -68,9 +72,16 @@ void MakeFolders(const std::filesystem::path& folder, std::error_code& error);
 /// Throws FileError.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
-/// Removes the temporary files of replacements that a kill cut short, "<name>.tmp-XXXXXX", from the folder (not from
-/// its subfolders). Only for a folder that no other program writes into at the same time. Throws nothing.
+/// Removes the temporary files of replacements that a kill cut short, "<name>.tmp-XXXXXX", from a folder that is the
+/// game's own (not from its subfolders). Only for a folder that no other program writes into at the same time. Throws
+/// nothing.
 void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+/// The same for a folder that the player may share: only the temporary files of those names that `isOwn` gives as the
+/// game's, since a name of that form may also be the player's.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder,
+                               const std::function<bool(std::string_view name)>& isOwn);
+/// The same for a folder that is the game's own, and every folder below it. A link in its place is left alone.
+void RemoveLeftoverTemporariesBelow(const std::filesystem::path& folder);
 
 /// ReplaceFile for content that arrives in pieces: it goes to a temporary file beside the target, which is removed
 /// unless Commit succeeds. The new file has kFileMode. Everything throws FileError.

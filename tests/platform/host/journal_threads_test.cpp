@@ -59,26 +59,30 @@ private:
     void (*m_Signal)(int);
 };
 
-TEST_F(JournalTest, AFullDiskLeavesNoRecordGluedToAHalfLine) {
+TEST_F(JournalTest, ARecordCutShortIsCutOffAndTheJournalGoesOnOnceThereIsSpace) {
     kShop.Record("Before");
     Journal::Flush();
     {
         const FileSizeLimit full(fs::file_size(file()) + 10);
-        kShop.Record("Cut", {{"ballast", std::string(100, 'x')}});
-        Journal::Flush();
+        for (const char* lost : {"Cut", "AlsoLost"}) {
+            kShop.Record(lost, {{"ballast", std::string(100, 'x')}});
+            Journal::Flush();
+        }
     }
-    EXPECT_TRUE(m_Log.Has("The journal of services ends here"));
-    ASSERT_FALSE(ReadFile(file()).value().ends_with('\n')) << "the record was not cut";
-    Restart();
+    EXPECT_EQ(m_Log.Count("Records of services are lost until the journal can be written again"), 1);
     kShop.Record("After");
     Journal::Flush();
+    EXPECT_TRUE(m_Log.Has("The journal of services goes on"));
+    // As a kill in the middle of a record leaves it.
+    QuitEngine();
+    AppendToFile(file(), R"({"service":"shop","ca)");
+    StartEngine();
+    kShop.Record("AfterAKill");
+    Journal::Flush();
 
-    const std::string text = ReadFile(file()).value();
-    const std::vector<std::string> lines = Text::Split(text, '\n', Text::EmptyPieces::Drop);
-    ASSERT_EQ(lines.size(), 3U) << text;
-    EXPECT_EQ(ParseJson(lines[0])["call"], "Before");
-    EXPECT_THROW(ParseJson(lines[1]), DataError);
-    EXPECT_EQ(ParseJson(lines[2])["call"], "After");
+    std::vector<std::string> calls;
+    for (const Json& line : WholeLines()) calls.push_back(line["call"]);
+    EXPECT_THAT(calls, testing::ElementsAre("Before", "After", "AfterAKill"));
 }
 
 TEST_F(JournalTest, WhatStandsInItsPlaceIsKeptAsideAndNeverWrittenThrough) {

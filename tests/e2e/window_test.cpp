@@ -132,6 +132,16 @@ TEST_F(WindowTest, RestsWhileMinimisedAndClosesInOrder) {
     EXPECT_EQ(program.process().Wait(), 0);
 }
 
+// No frame is drawn meanwhile, so only the server's word of the destruction can end it.
+TEST_F(WindowTest, AWindowDestroyedWhileMinimisedEndsItInOrder) {
+    m_Desktop.StartWindowManager();
+    Start().Minimise();
+    ASSERT_TRUE(m_Program->WaitForLog("paused true"));
+    m_Program->DestroyWindow();
+    EXPECT_EQ(m_Program->process().Wait(10), 0) << m_Program->log();
+    EXPECT_THAT(m_Program->log(), testing::HasSubstr("The window was destroyed by another program."));
+}
+
 TEST_F(WindowTest, PlaysOnAfterAHangUpWhenStartedToIgnoreIt) {
     m_Program.emplace(m_Desktop, std::vector<std::string>{"nohup", BuiltProgram("probe")});
     ASSERT_TRUE(m_Program->WaitForPicture([](const Screenshot& shot) { return shot.Shows(kButton, 270, 864); }));

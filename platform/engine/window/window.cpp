@@ -120,8 +120,9 @@ public:
     ~Desktop() {
         Rendering::S().setDevice(nullptr);
         if (!m_Link.lost()) return;
-        // Nothing may talk to a server that has gone, so the window, its context and SDL are left to the process's
-        // end. The context stays current for the drawing device to let go of what it holds.
+        // Nothing may talk to a server that has gone, nor ask it about a window that has, so the window, its context
+        // and SDL are left to the process's end. The context stays current for the drawing device to let go of what it
+        // holds.
         static_cast<void>(m_Gl.context.release());
         static_cast<void>(m_Gl.window.release());
         m_Video.Abandon();
@@ -129,11 +130,12 @@ public:
 
     [[nodiscard]] SDL_Window* window() const { return m_Gl.window.get(); }
     [[nodiscard]] bool isMinimised() const { return m_Minimised; }
-    [[nodiscard]] bool displayLost() const { return m_Link.lost(); }
+    [[nodiscard]] bool windowLost() const { return m_Link.lost(); }
 
     void Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: return Application::Quit();
+            case SDL_SYSWMEVENT: return m_Link.Notice(*event.syswm.msg);
             case SDL_WINDOWEVENT: return Handle(event.window);
             case SDL_MOUSEMOTION: return Input::FeedPointerMove(ToScreen(event.motion.x, event.motion.y));
             case SDL_MOUSEBUTTONDOWN:
@@ -243,10 +245,10 @@ void Window::SetIcon(const Texture& icon) {
 }
 
 void Window::PollEvents() {
-    // The display may also have gone in the last frame's swap, or while waiting.
-    for (SDL_Event event; !m_Desktop->displayLost() && SDL_PollEvent(&event) != 0;) m_Desktop->Handle(event);
+    // The window or the display may also have gone in the last frame's swap, or while waiting.
+    for (SDL_Event event; !m_Desktop->windowLost() && SDL_PollEvent(&event) != 0;) m_Desktop->Handle(event);
     // Ends the game as closing the window does, without another word to the display.
-    if (m_Desktop->displayLost()) return Application::Quit();
+    if (m_Desktop->windowLost()) return Application::Quit();
     m_Desktop->ApplySettings();
 }
 

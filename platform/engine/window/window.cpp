@@ -1,6 +1,8 @@
 #include "platform/engine/window/window.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -24,6 +26,11 @@ constexpr int kUsualRefreshRate = 60;
 /// Room for the title bar.
 constexpr int kFrameHeight = 40;
 
+/// Whether the system lacked what a connection takes, so that a display may well be there.
+bool ForWantOfResources(int cause) {
+    return cause == EMFILE || cause == ENFILE || cause == ENOMEM || cause == EAGAIN;
+}
+
 struct Video {
     Video() {
         // Left to choose, SDL falls back on drivers that show nothing.
@@ -34,8 +41,14 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            // What the connection to the display met, as the attempt left it.
+            const int cause = errno;
             const std::string reason = SDL_GetError();
             SDL_Quit();
+            if (ForWantOfResources(cause)) {
+                throw std::runtime_error(fmt::format("No window could be opened ({}: {}): mend that, and start again.",
+                                                     reason, std::strerror(cause)));
+            }
             throw std::runtime_error(fmt::format(
                 "There is no display to open a window on ({}): start it from a desktop, or set DISPLAY.", reason));
         }

@@ -2,6 +2,7 @@
 
 #include "platform/base/core/main_thread.h"
 #include "platform/base/core/run_local.h"
+#include "platform/base/core/threads.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/audio/audio.h"
@@ -30,6 +31,11 @@ void DeliverInput() {
     TouchGestures::S().Dispatch(isOverUI);
 }
 
+/// A thread that could not be started refuses the run: whatever waits for it would wait for good.
+void FailForRefusedThread() {
+    if (std::optional<std::string> refusal = ThreadRefusal()) Application::Fail(std::move(*refusal));
+}
+
 }  // namespace
 
 Engine::RunScope::~RunScope() {
@@ -53,6 +59,7 @@ Engine::Engine(const EngineSetup& setup) {
 Engine::~Engine() {
     // The service thread must not call into what is being taken down.
     StandIns::Stop();
+    FailForRefusedThread();
     if (!Application::S().failure) World::S().Broadcast([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
     World::S().Clear();
 }
@@ -61,6 +68,7 @@ void Engine::Frame(const Action& draw) {
     World& world = World::S();
     TweenPlayer& tweens = TweenPlayer::S();
     Time::BeginFrame();
+    FailForRefusedThread();
 
     DeliverInput();
     MainThread::RunPosted();

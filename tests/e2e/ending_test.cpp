@@ -119,5 +119,24 @@ TEST_F(GameTest, AFileThatReachesTheLimitOnItsSizeStopsThatFileAlone) {
     EXPECT_GT(fs::last_write_time(save), lastSave);
 }
 
+// The null output of the sound library never closes once the wall clock has gone back past its start.
+TEST_F(GameTest, AQuitEndsSoonAfterItsSaveWhateverTheSoundLibraryWaitsFor) {
+    WriteSave({.cars = {1, 1, 1, 1, 1}, .miners = 2});
+    const fs::path save = PlayerInfoMgr::dataFilePath();
+    QuitEngine();
+    const VirtualDesktop desktop;
+    const std::string preload = fmt::format("LD_PRELOAD={}:{}", BuiltProgram("libkeep_libraries.so").string(),
+                                            BuiltProgram("libwall_clock_step.so").string());
+    WindowedProgram game(desktop, {"env", preload, "ORELOOP_WALL_CLOCK_STEP_AFTER=5", BuiltProgram("oreloop"),
+                                   "--data-dir", dataFolder(), "--size", "540x960"});
+    ASSERT_TRUE(EarnsCoins(game));
+    ASSERT_TRUE(game.WaitForLog("The wall clock went back an hour."));
+    const fs::file_time_type lastSave = fs::last_write_time(save);
+
+    game.process().SendSignal(SIGTERM);
+    EXPECT_EQ(game.process().Wait(10), 0) << game.log();
+    EXPECT_GT(fs::last_write_time(save), lastSave);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include <fmt/format.h>
 
@@ -50,6 +51,12 @@ void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize, std::s
     if (const std::optional<std::string>& failure = Application::S().failure) throw std::runtime_error(*failure);
 }
 
+int Refuse(std::string_view reason) {
+    // Not fmt::print, which throws when nobody reads.
+    std::fputs(fmt::format("oreloop: {}\n", reason).c_str(), stderr);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv, EngineSetup setup, std::string_view firstScene) {
@@ -61,10 +68,10 @@ int Main(int argc, char** argv, EngineSetup setup, std::string_view firstScene) 
             Play(setup, options->windowSize, firstScene);
         }
         return EXIT_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        return Refuse("There is not enough memory to run the game: close other programs, and start again.");
     } catch (const std::exception& error) {
-        // Not fmt::print, which throws when nobody reads.
-        std::fputs(fmt::format("oreloop: {}\n", error.what()).c_str(), stderr);
-        return EXIT_FAILURE;
+        return Refuse(error.what());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/core/main_thread.h"
 #include "platform/base/core/run_local.h"
+#include "platform/base/core/threads.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/audio/audio.h"
@@ -41,6 +42,11 @@ bool EndsInOrder() {
     return !failed || application.hasBegunPlay;
 }
 
+/// A thread that could not be started refuses the run: whatever waits for it would wait for good.
+void FailForRefusedThread() {
+    if (std::optional<std::string> refusal = ThreadRefusal()) Application::Fail(std::move(*refusal));
+}
+
 }  // namespace
 
 void Application::BeginPlay() {
@@ -70,6 +76,7 @@ Engine::Engine(const EngineSetup& setup) {
 Engine::~Engine() {
     // The service thread must not call into what is being taken down.
     StandIns::Stop();
+    FailForRefusedThread();
     if (EndsInOrder()) World::S().Broadcast([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
     World::S().Clear();
 }
@@ -78,6 +85,7 @@ void Engine::Frame(const Action& draw) {
     World& world = World::S();
     TweenPlayer& tweens = TweenPlayer::S();
     Time::BeginFrame();
+    FailForRefusedThread();
 
     DeliverInput();
     MainThread::RunPosted();

@@ -1,7 +1,10 @@
+#include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "tests/e2e/support/windowed_program.h"
@@ -26,14 +29,30 @@ struct Ending {
     std::function<void(VirtualDesktop&, WindowedProgram&)> end;
 };
 
+/// Whether the mine shows and its balance changes: the game saves as play begins and then once a minute, so the coins
+/// of its first seconds at the mine are on disk only if the end saved them.
+testing::AssertionResult EarnsCoins(const WindowedProgram& game) {
+    if (!game.WaitForPicture([](const Screenshot& shot) { return shot.Count(kPlate, kBalance) > 2500; }, 60))
+        return testing::AssertionFailure() << "The mine never showed";
+    const int firstPlate = game.Capture().Count(kPlate, kBalance);
+    if (!game.WaitForPicture([&](const Screenshot& shot) { return shot.Count(kPlate, kBalance) != firstPlate; }))
+        return testing::AssertionFailure() << "The balance never changed";
+    return testing::AssertionSuccess();
+}
+
+/// The limit that `ulimit -t` sets, reached a second from now: the soft one sends SIGXCPU, and the hard one, a minute
+/// later, SIGKILL.
+void LimitProcessorTime(WindowedProgram& game) {
+    const auto soft = static_cast<long>(std::ceil(game.cpuTime())) + 1;
+    RunProgram({"prlimit", "--pid", std::to_string(game.process().id()), fmt::format("--cpu={}:{}", soft, soft + 60)});
+}
+
 void PrintTo(const Ending& ending, std::ostream* out) {
     *out << ending.name;
 }
 
 class EndingTest : public GameTest, public testing::WithParamInterface<Ending> {};
 
-// The game saves as play begins and then once a minute, so the coins of its first seconds at the mine are on disk
-// only if the end saved them.
 TEST_P(EndingTest, SavesThePlayAndEndsInOrder) {
     WriteSave({.cars = {1, 1, 1, 1, 1}, .miners = 2});
     const fs::path save = PlayerInfoMgr::dataFilePath();
@@ -41,10 +60,7 @@ TEST_P(EndingTest, SavesThePlayAndEndsInOrder) {
     VirtualDesktop desktop;
     WindowedProgram game(desktop, {BuiltProgram("oreloop"), "--data-dir", dataFolder(), "--size", "540x960"},
                          GetParam().errors);
-    ASSERT_TRUE(game.WaitForPicture([](const Screenshot& shot) { return shot.Count(kPlate, kBalance) > 2500; }, 60));
-    const int firstPlate = game.Capture().Count(kPlate, kBalance);
-    ASSERT_TRUE(game.WaitForPicture([&](const Screenshot& shot) { return shot.Count(kPlate, kBalance) != firstPlate; }))
-        << "The balance never changed";
+    ASSERT_TRUE(EarnsCoins(game));
     const fs::file_time_type lastSave = fs::last_write_time(save);
 
     GetParam().end(desktop, game);
@@ -67,15 +83,60 @@ TEST_P(EndingTest, SavesThePlayAndEndsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, EndingTest,
-    testing::Values(Ending{"HangUp", Errors::Kept,
-                           [](VirtualDesktop&, WindowedProgram& game) { game.process().SendSignal(SIGHUP); }},
-                    Ending{"DisplayGone", Errors::Kept,
-                           [](VirtualDesktop& desktop, WindowedProgram&) { desktop.EndServer(); }},
-                    Ending{"TerminateWithNobodyReadingTheLog", Errors::PipeWithoutReader,
-                           [](VirtualDesktop&, WindowedProgram& game) { game.process().SendSignal(SIGTERM); }},
-                    Ending{"TerminateWithTheLogClosed", Errors::Closed,
-                           [](VirtualDesktop&, WindowedProgram& game) { game.process().SendSignal(SIGTERM); }}),
+    testing::Values(
+        Ending{"HangUp", Errors::Kept,
+               [](VirtualDesktop&, WindowedProgram& game) { game.process().SendSignal(SIGHUP); }},
+        Ending{"DisplayGone", Errors::Kept, [](VirtualDesktop& desktop, WindowedProgram&) { desktop.EndServer(); }},
+        Ending{"WindowDestroyed", Errors::Kept, [](VirtualDesktop&, WindowedProgram& game) { game.DestroyWindow(); }},
+        Ending{"ProcessorTimeLimit", Errors::Kept,
+               [](VirtualDesktop&, WindowedProgram& game) { LimitProcessorTime(game); }},
+        Ending{"TerminateWithNobodyReadingTheLog", Errors::PipeWithoutReader,
+               [](VirtualDesktop&, WindowedProgram& game) { game.process().SendSignal(SIGTERM); }},
+        Ending{"TerminateWithTheLogClosed", Errors::Closed,
+               [](VirtualDesktop&, WindowedProgram& game) { game.process().SendSignal(SIGTERM); }}),
     [](const testing::TestParamInfo<Ending>& way) { return way.param.name; });
+
+// As after a run under `ulimit -f` that filled the journal up to the limit: the next write past it fails, and the
+// game plays on, and quits, as it does on a full disk.
+TEST_F(GameTest, AFileThatReachesTheLimitOnItsSizeStopsThatFileAlone) {
+    WriteSave({.cars = {1, 1, 1, 1, 1}, .miners = 2});
+    const fs::path save = PlayerInfoMgr::dataFilePath();
+    QuitEngine();
+    constexpr std::size_t kLimit = 64 << 10;
+    const std::string line = "{\"service\": \"host\", \"call\": \"Earlier\", \"args\": {}}\n";
+    {
+        std::ofstream journal(dataFolder() / "services.jsonl", std::ios::trunc);
+        for (std::size_t size = 0; size + line.size() <= kLimit; size += line.size()) journal << line;
+    }
+    const VirtualDesktop desktop;
+    WindowedProgram game(desktop, {"prlimit", fmt::format("--fsize={}", kLimit), BuiltProgram("oreloop"), "--data-dir",
+                                   dataFolder(), "--size", "540x960"});
+    ASSERT_TRUE(EarnsCoins(game));
+    EXPECT_THAT(game.log(), testing::HasSubstr("File too large"));
+    const fs::file_time_type lastSave = fs::last_write_time(save);
+
+    EXPECT_EQ(game.Quit(), 0) << game.log();
+    EXPECT_GT(fs::last_write_time(save), lastSave);
+}
+
+// The null output of the sound library never closes once the wall clock has gone back past its start.
+TEST_F(GameTest, AQuitEndsSoonAfterItsSaveWhateverTheSoundLibraryWaitsFor) {
+    WriteSave({.cars = {1, 1, 1, 1, 1}, .miners = 2});
+    const fs::path save = PlayerInfoMgr::dataFilePath();
+    QuitEngine();
+    const VirtualDesktop desktop;
+    const std::string preload = fmt::format("LD_PRELOAD={}:{}", BuiltProgram("libkeep_libraries.so").string(),
+                                            BuiltProgram("libwall_clock_step.so").string());
+    WindowedProgram game(desktop, {"env", preload, "ORELOOP_WALL_CLOCK_STEP_AFTER=5", BuiltProgram("oreloop"),
+                                   "--data-dir", dataFolder(), "--size", "540x960"});
+    ASSERT_TRUE(EarnsCoins(game));
+    ASSERT_TRUE(game.WaitForLog("The wall clock went back an hour."));
+    const fs::file_time_type lastSave = fs::last_write_time(save);
+
+    game.process().SendSignal(SIGTERM);
+    EXPECT_EQ(game.process().Wait(10), 0) << game.log();
+    EXPECT_GT(fs::last_write_time(save), lastSave);
+}
 
 }  // namespace
 }  // namespace Testing

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -130,6 +131,33 @@ TEST_F(WindowTest, RestsWhileMinimisedAndClosesInOrder) {
     EXPECT_TRUE(program.WaitForLog("click 1"));
     program.CloseWindow();
     EXPECT_EQ(program.process().Wait(), 0);
+}
+
+// No frame is drawn meanwhile, so only the server's word of the destruction can end it.
+TEST_F(WindowTest, AWindowDestroyedWhileMinimisedEndsItInOrder) {
+    m_Desktop.StartWindowManager();
+    Start().Minimise();
+    ASSERT_TRUE(m_Program->WaitForLog("paused true"));
+    m_Program->DestroyWindow();
+    EXPECT_EQ(m_Program->process().Wait(10), 0) << m_Program->log();
+    EXPECT_THAT(m_Program->log(), testing::HasSubstr("The window was destroyed by another program."));
+}
+
+// As under `prlimit --nofile=6`, where the display is there but no connection to it can be made. The sanitizers need
+// open files of their own, so the one file that fails is the connection.
+TEST_F(WindowTest, AWindowThatCannotBeOpenedIsRefusedForTheSystemsReasonNotForWantOfADisplay) {
+    const TempFolder data;
+    ChildProcess::Options options = Isolated(m_Desktop.options(), data.path());
+    // The leak checker cannot work under strace.
+    options.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0:detect_leaks=0";
+    ChildProcess program({"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=socket", "-e",
+                          "inject=socket:error=EMFILE", BuiltProgram("probe")},
+                         options);
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_THAT(program.errors(),
+                testing::EndsWith("No window could be opened (x11 not available: Too many open files): "
+                                  "mend that, and start again.\n"));
+    EXPECT_EQ(std::ranges::count(program.errors(), '\n'), 1) << program.errors();
 }
 
 TEST_F(WindowTest, PlaysOnAfterAHangUpWhenStartedToIgnoreIt) {

@@ -1,5 +1,6 @@
 #include "platform/base/core/worker.h"
 
+#include "platform/base/core/threads.h"
 #include "platform/base/diagnostics/log_sink.h"
 
 namespace Platform {
@@ -7,8 +8,9 @@ namespace Platform {
 void Worker::Post(Action job) {
     const std::lock_guard lock(m_Mutex);
     if (m_Stopped) return;
+    // Before the job is queued, so that nothing waits for a job that no thread will do.
+    if (!m_Thread.joinable()) m_Thread = StartThread<std::thread>(&Worker::Run, this);
     m_Jobs.push_back(std::move(job));
-    if (!m_Thread.joinable()) m_Thread = std::thread(&Worker::Run, this);
     m_Changed.notify_all();
 }
 

@@ -17,7 +17,8 @@ public:
     Worker& operator=(const Worker&) = delete;
     ~Worker() { Stop(); }
 
-    /// From any thread. Does nothing after Stop.
+    /// From any thread. Does nothing after Stop. Throws ThreadError, and queues nothing, if the thread cannot be
+    /// started.
     void Post(Action job);
     /// Returns once every job posted so far is done.
     void WaitUntilIdle();

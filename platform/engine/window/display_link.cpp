@@ -1,5 +1,7 @@
 #include "platform/engine/window/display_link.h"
 
+#include <utility>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -21,26 +23,56 @@ void MarkLost(Display* /*display*/, void* lost) {
     static_cast<std::atomic<bool>*>(lost)->store(true);
 }
 
-Display* X11DisplayOf(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
-    return info.info.x11.display;
+/// The window whose refused requests mean that it has gone. Not run-local, since Xlib's handler belongs to the
+/// process; it runs on the thread that talks to the server, the main one.
+struct Watched {
+    Display* display = nullptr;
+    XID window = None;
+    std::atomic<bool>* lost = nullptr;
+    XErrorHandler usualHandler = nullptr;
+};
+Watched watched;
+
+void MarkWindowGone() {
+    if (!watched.lost->exchange(true)) LogSink::Write(LogType::Warning, "The window was destroyed by another program.");
+}
+
+/// A request on a window that another program destroyed, such as the next frame's picture, is refused. Xlib's own
+/// handler would end the process; any other refusal still goes to it.
+int ReportRefusedRequest(Display* display, XErrorEvent* error) {
+    if (display != watched.display || error->resourceid != watched.window) return watched.usualHandler(display, error);
+    MarkWindowGone();
+    return 0;
 }
 
 }  // namespace
 
-DisplayLink::DisplayLink(SDL_Window* window) : m_Display(X11DisplayOf(window)) {
-    if (!m_Display) return;
+DisplayLink::DisplayLink(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+    m_Display = info.info.x11.display;
+    m_Window = info.info.x11.window;
     m_UsualHandler = XSetIOErrorHandler(&ReportBrokenConnection);
     XSetIOErrorExitHandler(m_Display, &MarkLost, &m_Lost);
+    watched = {m_Display, m_Window, &m_Lost, XSetErrorHandler(&ReportRefusedRequest)};
+    // For the destruction, which SDL passes on only as the server's own event.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 DisplayLink::~DisplayLink() {
     if (!m_Display) return;
-    // Xlib's own exit again, since the flag goes with this object.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+    // Xlib's own handlers again, since the flag goes with this object.
+    XSetErrorHandler(std::exchange(watched, {}).usualHandler);
     XSetIOErrorExitHandler(m_Display, nullptr, nullptr);
     XSetIOErrorHandler(m_UsualHandler);
+}
+
+void DisplayLink::Notice(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type == DestroyNotify && event.xdestroywindow.window == m_Window) MarkWindowGone();
 }
 
 }  // namespace Platform

@@ -30,7 +30,11 @@ double FrameRate(const Window& window) {
 
 void CatchQuitSignals() {
     const auto quit = [](int) { quitSignalled = true; };
-    for (const int number : {SIGTERM, SIGINT}) std::signal(number, quit);
+    // SIGXCPU comes at the soft limit of processor time, which `ulimit -t` sets; the hard limit kills a while later.
+    for (const int number : {SIGTERM, SIGINT, SIGXCPU}) std::signal(number, quit);
+    // Caught rather than ignored, which programs started from here would inherit: a write past the limit of `ulimit -f`
+    // then fails with EFBIG, as one on a full disk does, in place of ending the game.
+    std::signal(SIGXFSZ, [](int) {});
     // What closing the terminal sends; but a program started to ignore it, as nohup does, plays on.
     struct sigaction hangUp {};
     if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) std::signal(SIGHUP, quit);

@@ -1,6 +1,8 @@
 #include "platform/engine/window/window.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -24,6 +26,11 @@ constexpr int kUsualRefreshRate = 60;
 /// Room for the title bar.
 constexpr int kFrameHeight = 40;
 
+/// Whether the system lacked what a connection takes, so that a display may well be there.
+bool ForWantOfResources(int cause) {
+    return cause == EMFILE || cause == ENFILE || cause == ENOMEM || cause == EAGAIN;
+}
+
 struct Video {
     Video() {
         // Left to choose, SDL falls back on drivers that show nothing.
@@ -34,8 +41,14 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            // What the connection to the display met, as the attempt left it.
+            const int cause = errno;
             const std::string reason = SDL_GetError();
             SDL_Quit();
+            if (ForWantOfResources(cause)) {
+                throw std::runtime_error(fmt::format("No window could be opened ({}: {}): mend that, and start again.",
+                                                     reason, std::strerror(cause)));
+            }
             throw std::runtime_error(fmt::format(
                 "There is no display to open a window on ({}): start it from a desktop, or set DISPLAY.", reason));
         }
@@ -120,8 +133,9 @@ public:
     ~Desktop() {
         Rendering::S().setDevice(nullptr);
         if (!m_Link.lost()) return;
-        // Nothing may talk to a server that has gone, so the window, its context and SDL are left to the process's
-        // end. The context stays current for the drawing device to let go of what it holds.
+        // Nothing may talk to a server that has gone, nor ask it about a window that has, so the window, its context
+        // and SDL are left to the process's end. The context stays current for the drawing device to let go of what it
+        // holds.
         static_cast<void>(m_Gl.context.release());
         static_cast<void>(m_Gl.window.release());
         m_Video.Abandon();
@@ -129,11 +143,12 @@ public:
 
     [[nodiscard]] SDL_Window* window() const { return m_Gl.window.get(); }
     [[nodiscard]] bool isMinimised() const { return m_Minimised; }
-    [[nodiscard]] bool displayLost() const { return m_Link.lost(); }
+    [[nodiscard]] bool windowLost() const { return m_Link.lost(); }
 
     void Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: return Application::Quit();
+            case SDL_SYSWMEVENT: return m_Link.Notice(*event.syswm.msg);
             case SDL_WINDOWEVENT: return Handle(event.window);
             case SDL_MOUSEMOTION: return Input::FeedPointerMove(ToScreen(event.motion.x, event.motion.y));
             case SDL_MOUSEBUTTONDOWN:
@@ -243,10 +258,10 @@ void Window::SetIcon(const Texture& icon) {
 }
 
 void Window::PollEvents() {
-    // The display may also have gone in the last frame's swap, or while waiting.
-    for (SDL_Event event; !m_Desktop->displayLost() && SDL_PollEvent(&event) != 0;) m_Desktop->Handle(event);
+    // The window or the display may also have gone in the last frame's swap, or while waiting.
+    for (SDL_Event event; !m_Desktop->windowLost() && SDL_PollEvent(&event) != 0;) m_Desktop->Handle(event);
     // Ends the game as closing the window does, without another word to the display.
-    if (m_Desktop->displayLost()) return Application::Quit();
+    if (m_Desktop->windowLost()) return Application::Quit();
     m_Desktop->ApplySettings();
 }
 

@@ -76,6 +76,10 @@ void WindowedProgram::CloseWindow() const {
     PressKey("alt+F4");
 }
 
+void WindowedProgram::DestroyWindow() const {
+    m_Desktop.Run({"xdotool", "windowclose", m_Window});
+}
+
 Area WindowedProgram::place() const {
     const std::string facts = m_Desktop.Run({"xwininfo", "-id", m_Window});
     return {NumberAfter(facts, "Absolute upper-left X:"), NumberAfter(facts, "Absolute upper-left Y:"),

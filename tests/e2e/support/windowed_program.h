@@ -27,6 +27,8 @@ public:
     void Minimise();
     void Restore() const;
     void CloseWindow() const;
+    /// As another program may, with no word to the game first.
+    void DestroyWindow() const;
 
     [[nodiscard]] Screenshot Capture() const;
     /// Takes screenshots until one passes. If none does, the last is saved in the build folder for a look.

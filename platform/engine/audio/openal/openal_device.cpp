@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <future>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -11,6 +12,7 @@
 #include <AL/alc.h>
 #include <alsa/asoundlib.h>
 
+#include "platform/base/core/threads.h"
 #include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/audio/openal/voice.h"
 
@@ -29,6 +31,8 @@ void QuietenSoundLibraries() {
 
 /// Well below the half second that a voice decodes ahead.
 constexpr std::chrono::milliseconds kFeedInterval(40);
+/// How long the quit waits for the sound device to close, once the progress is saved.
+constexpr std::chrono::seconds kLongestClose(2);
 
 /// The default device, with a context that is current for as long as this lives.
 class Output {
@@ -88,8 +92,49 @@ private:
     bool m_Suspended = false;
 };
 
+/// The commands on their way to the device's thread. The thread holds it too, so that it can outlive the device.
+struct Feed {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::vector<Command> posted;
+};
+
+/// Sleeps until there are commands or, unless `idle`, until the voices need feeding.
+void Await(Feed& feed, std::vector<Command>& commands, bool idle, const std::stop_token& stop) {
+    const auto hasCommands = [&feed] { return !feed.posted.empty(); };
+    std::unique_lock lock(feed.mutex);
+    idle ? feed.wake.wait(lock, stop, hasCommands) : feed.wake.wait_for(lock, stop, kFeedInterval, hasCommands);
+    commands.swap(feed.posted);
+}
+
+void Play(Feed& feed, const std::stop_token& stop) {
+    const Output output;
+    if (!output.isOpen()) LogSink::Write(LogType::Warning, "No sound device could be opened: running without sound.");
+
+    Mix mix;
+    std::vector<Command> commands;
+    while (!stop.stop_requested()) {
+        Await(feed, commands, mix.isIdle(), stop);
+        if (output.isOpen()) {
+            for (const Command& command : commands) mix.Obey(command);
+            mix.Feed();
+        }
+        commands.clear();
+    }
+}
+
 class OpenAlDevice final : public AudioDevice {
 public:
+    ~OpenAlDevice() override {
+        m_Thread.request_stop();
+        if (m_Ended.wait_for(kLongestClose) == std::future_status::ready) return;
+        // The library's own thread may never end, as its null output's does when the wall clock goes back: the quit
+        // has saved by now, and must not wait for it.
+        LogSink::Write(LogType::Warning,
+                       "The sound device did not close in time: it is left to the end of the program.");
+        m_Thread.detach();
+    }
+
     void Start(ChannelId channel, std::shared_ptr<const std::string> encoded, double position,
                ChannelSettings settings) override {
         Post({Command::Kind::Start, channel, settings, std::move(encoded), position});
@@ -102,41 +147,20 @@ public:
 
 private:
     void Post(Command command) {
-        const std::lock_guard lock(m_Mutex);
-        m_Posted.push_back(std::move(command));
-        m_Wake.notify_one();
+        const std::lock_guard lock(m_Feed->mutex);
+        m_Feed->posted.push_back(std::move(command));
+        m_Feed->wake.notify_one();
     }
 
-    void Run(const std::stop_token& stop) {
-        const Output output;
-        if (!output.isOpen())
-            LogSink::Write(LogType::Warning, "No sound device could be opened: running without sound.");
-
-        Mix mix;
-        std::vector<Command> commands;
-        while (!stop.stop_requested()) {
-            Await(commands, mix.isIdle(), stop);
-            if (output.isOpen()) {
-                for (const Command& command : commands) mix.Obey(command);
-                mix.Feed();
-            }
-            commands.clear();
-        }
-    }
-
-    /// Sleeps until there are commands or, unless `idle`, until the voices need feeding.
-    void Await(std::vector<Command>& commands, bool idle, const std::stop_token& stop) {
-        const auto hasCommands = [this] { return !m_Posted.empty(); };
-        std::unique_lock lock(m_Mutex);
-        idle ? m_Wake.wait(lock, stop, hasCommands) : m_Wake.wait_for(lock, stop, kFeedInterval, hasCommands);
-        commands.swap(m_Posted);
-    }
-
-    std::mutex m_Mutex;
-    std::condition_variable_any m_Wake;
-    std::vector<Command> m_Posted;
-    /// Last, so that it is joined before the rest goes.
-    std::jthread m_Thread{[this](const std::stop_token& stop) { Run(stop); }};
+    std::shared_ptr<Feed> m_Feed = std::make_shared<Feed>();
+    std::promise<void> m_Ending;
+    std::future<void> m_Ended = m_Ending.get_future();
+    /// Last, so that it starts once the rest is there.
+    std::jthread m_Thread =
+        StartThread<std::jthread>([feed = m_Feed, ending = std::move(m_Ending)](const std::stop_token& stop) mutable {
+            Play(*feed, stop);
+            ending.set_value();
+        });
 };
 
 }  // namespace

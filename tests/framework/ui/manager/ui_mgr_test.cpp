@@ -201,6 +201,28 @@ TEST_F(UIMgrTest, PanelAndPageArriveWhileTheirTemplatesLoadInTheBackground) {
     EXPECT_THAT(m_Log.errors(), IsEmpty());
 }
 
+TEST_F(UIMgrTest, APanelCachedBeforeItsBackgroundLoadedTemplateCameOpensAgain) {
+    // Closed into the cache with no instance yet, so that its template comes to a record that waits for none.
+    Open(kLayered);
+    const Pooled<ResLoader> background = ResLoader::Allocate("Background");
+    background->Add2Load("ProbePanel");
+    bool loaded = false;
+    background->LoadAsync([&] { loaded = true; });
+    ui().OpenPanel(kCached);
+    ui().ClosePanelAsUIID(kCached);
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    EXPECT_TRUE(m_Log.Has("PanelInfo Already Close，But Still Call OnPanelResLoadSuccess"));
+
+    int opened = 0;
+    ui().OpenPanel(kCached, [&](AbstractPanel&) { ++opened; });
+    ASSERT_TRUE(RunUntil([&] { return opened > 0; }));
+    RunFrames(2);
+    EXPECT_EQ(opened, 1);
+    const auto panels = ui().uiRoot()->panelRoot()->GetAllInChildren<AbstractPanel>(Search::IncludeInactive);
+    EXPECT_EQ(std::ranges::count(panels, int{kCached}, &AbstractPanel::uiID), 1);
+    EXPECT_THAT(m_Log.errors(), IsEmpty());
+}
+
 TEST_F(UIMgrTest, HideMaskActsOnThePanelsBelow) {
     const Ref<AbstractPanel> lower = Open(kPlain);
     const Ref<AbstractPanel> upper = Open(kLayered);

@@ -36,6 +36,8 @@ struct State {
     std::string deviceId;
     /// Drawn before the folder was written.
     bool isDeviceIdWaiting = false;
+    /// Why what stands at device_id is no file, until BeginWriting keeps it aside.
+    std::optional<std::string> deviceIdInTheWay;
 };
 
 [[noreturn]] void RefuseUnwritable(const fs::path& folder, std::error_code reason) {
@@ -95,15 +97,14 @@ bool IsDeviceId(std::string_view text) {
     return text.size() == 2 * kDeviceIdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-/// The id that the file keeps, or nothing if a new one must be drawn. Throws FileError for a file that cannot be read
-/// just now, which must not be drawn over.
-std::string ReadDeviceId(const fs::path& file) {
+/// The id that the file keeps, or nothing if a new one must be drawn. Something that is no file stays in its place
+/// until the folder is written. Throws FileError for a file that cannot be read just now, which must not be drawn over.
+std::string ReadDeviceId(State& state, const fs::path& file) {
     std::optional<std::string> id;
     try {
         id = ReadFile(file);
     } catch (const NotAFileError& error) {
-        LogSink::Write(LogType::Warning, fmt::format("{}: it is kept as {}, and a new device id is drawn.",
-                                                     error.what(), MoveAside(file).string()));
+        state.deviceIdInTheWay = error.what();
         return {};
     }
     if (!id || IsDeviceId(*id)) return id.value_or("");
@@ -113,6 +114,17 @@ std::string ReadDeviceId(const fs::path& file) {
 
 void WriteDeviceId(const std::string& id) {
     Guarded([&] { ReplaceFile(dataFolder() / "device_id", id); });
+}
+
+void KeepDeviceIdAside(State& state) {
+    const std::lock_guard lock(state.deviceIdMutex);
+    if (!state.deviceIdInTheWay) return;
+    const fs::path file = state.dataFolder / "device_id";
+    Guarded([&] {
+        LogSink::Write(LogType::Warning, fmt::format("{}: it is kept as {}, and a new device id is drawn.",
+                                                     *state.deviceIdInTheWay, MoveAside(file).string()));
+    });
+    state.deviceIdInTheWay.reset();
 }
 
 utsname AboutSystem() {
@@ -129,7 +141,7 @@ void Open(const fs::path& dataDir) {
     state.lock = LockFolder(folder);
     state.dataFolder = folder;
     try {
-        state.deviceId = ReadDeviceId(folder / "device_id");
+        state.deviceId = ReadDeviceId(state, folder / "device_id");
         Prefs::Load(folder / "prefs.json");
     } catch (const FileError& error) {
         throw std::runtime_error(LeftUnread(error));
@@ -150,6 +162,7 @@ void BeginWriting() {
     if (state.isWriting.exchange(true)) return;
     // Only with the lock, since another instance that holds the folder may be replacing a file.
     RemoveLeftovers(state.dataFolder);
+    KeepDeviceIdAside(state);
     Prefs::Save();
     {
         const std::lock_guard lock(state.deviceIdMutex);

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <variant>
 
 #include <fmt/format.h>
@@ -27,6 +28,8 @@ struct Store {
     std::filesystem::path file;
     Entries entries;
     bool dirty = false;
+    /// Why the file could not be used. It stays where it is until the data folder is written.
+    std::optional<std::string> damage;
 };
 
 template <class Work>
@@ -73,26 +76,34 @@ Entries ReadAll(const std::filesystem::path& file, const std::string& text) {
     return entries;
 }
 
-Entries KeepAside(const std::filesystem::path& file, const std::exception& damage) {
-    const std::filesystem::path aside = MoveAside(file);
-    LogSink::Write(LogType::Warning, fmt::format("{}: the preferences are damaged ({}). They are kept as {}, and the "
-                                                 "defaults are used.",
-                                                 file.string(), damage.what(), aside.string()));
-    return {};
-}
+/// What a file gave: its entries, or the reason it is damaged.
+struct Loaded {
+    Entries entries;
+    std::optional<std::string> damage;
+};
 
 /// A file that cannot be read just now, also for want of memory, is no damage, and FileError goes to the caller.
-Entries LoadFrom(const std::filesystem::path& file) {
+Loaded LoadFrom(const std::filesystem::path& file) {
     try {
         const std::optional<std::string> text = ReadFile(file);
-        return text ? ReadAll(file, *text) : Entries();
+        return {text ? ReadAll(file, *text) : Entries(), std::nullopt};
     } catch (const std::bad_alloc&) {
         throw NoMemoryToRead(file);
     } catch (const NotAFileError& error) {
-        return KeepAside(file, error);
+        return {{}, error.what()};
     } catch (const DataError& error) {
-        return KeepAside(file, error);
+        return {{}, error.what()};
     }
+}
+
+/// Throws FileError, and the file stays.
+void KeepDamageAside(Store& store) {
+    if (!store.damage) return;
+    const std::filesystem::path aside = MoveAside(store.file);
+    LogSink::Write(LogType::Warning, fmt::format("{}: the preferences are damaged ({}). They are kept as {}, and the "
+                                                 "defaults are used.",
+                                                 store.file.string(), *store.damage, aside.string()));
+    store.damage.reset();
 }
 
 template <class T>
@@ -117,19 +128,21 @@ void Set(std::string_view key, Entry value) {
 }  // namespace
 
 void Load(const std::filesystem::path& file) {
-    Entries entries = LoadFrom(file);
+    Loaded loaded = LoadFrom(file);
     WithStore([&](Store& store) {
         store.file = file;
-        store.entries = std::move(entries);
+        store.entries = std::move(loaded.entries);
+        store.damage = std::move(loaded.damage);
         store.dirty = false;
     });
 }
 
 bool Save() {
-    // Host::BeginWriting saves what has changed by then.
+    // Host::BeginWriting saves what has changed by then, and keeps a damaged file aside.
     if (!Host::isWriting()) return true;
     try {
         WithStore([](Store& store) {
+            KeepDamageAside(store);
             if (!store.dirty || store.file.empty()) return;
             Json json = Json::object();
             for (const auto& [key, entry] : store.entries) json[key] = Write(entry);

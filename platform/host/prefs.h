@@ -8,8 +8,9 @@
 /// A key holds one value; asked for as another kind, it gives the fallback.
 namespace Platform::Prefs {
 
-/// Done by Host::Open. A damaged file, or something that is no file in its place, is kept aside with a warning, and the
-/// store starts empty; an entry that is not of one of the three kinds is left out alone, with a warning. Throws
+/// Done by Host::Open. For a damaged file, or something that is no file in its place, the store starts empty, and the
+/// first Save once the host writes the data folder keeps it aside with a warning, so that a start refused before then
+/// leaves it where it is. An entry that is not of one of the three kinds is left out alone, with a warning. Throws
 /// FileError, and changes nothing, for a file that cannot be read just now.
 void Load(const std::filesystem::path& file);
 /// Writes the file if anything has changed, once the host writes the data folder. A failure is logged and reported as

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/text/text.h"
 #include "tests/e2e/support/windowed_program.h"
 #include "tests/support/fixtures/game_test.h"
+#include "tests/support/repacked.h"
 #include "tests/support/service_journal.h"
 
 namespace Testing {
 namespace {
 
+namespace fs = std::filesystem;
 using Meridel::Game::PlayerInfoMgr;
 using Picture = std::function<bool(const Screenshot&)>;
 
@@ -61,10 +64,9 @@ Picture ShowsAffordable(Button button) {
 /// folder.
 class PlayTest : public GameTest {
 protected:
-    void OpenWindow() {
+    void OpenWindow(const fs::path& program = BuiltProgram("oreloop")) {
         QuitEngine();
-        m_Game.emplace(m_Desktop, std::vector<std::string>{BuiltProgram("oreloop"), "--data-dir", dataFolder(),
-                                                           "--size", "540x960"});
+        m_Game.emplace(m_Desktop, std::vector<std::string>{program, "--data-dir", dataFolder(), "--size", "540x960"});
     }
 
     void QuitAndReadSave() {
@@ -164,6 +166,43 @@ TEST_F(PlayTest, PurchasesBoostsAndSettingsWorkAndOutlastARestart) {
     EXPECT_GE(progress().GetCoins(), coins);
     EXPECT_THAT(progress().lstTrains, testing::ElementsAre(2));
     EXPECT_EQ(std::tuple(progress().mergeTrains, progress().trackLevel, progress().minerLevel), std::tuple(1, 1, 2));
+}
+
+/// A new package copied over the old one while the game runs (cp, not mv) is met as damage at the next read. The
+/// save is not what is damaged, so the progress made since it was last written must outlive that end.
+TEST_F(PlayTest, APackageCopiedOverTheOldInPlayEndsTheRunOnceTheProgressIsSaved) {
+    const TempFolder installed;
+    const fs::path program = installed.path() / "oreloop";
+    const fs::path package = installed.path() / "oreloop.obb";
+    fs::create_hard_link(BuiltProgram("oreloop"), program);
+    fs::copy_file(BuiltProgram("oreloop.obb"), package);
+    // A newer package with an entry more at its front, so that every other entry lies elsewhere.
+    const fs::path newer = installed.path() / "newer.obb";
+    WriteRepacked(package, newer, {{"assets/!release.txt", "2"}});
+    WriteSave({.coins = "1000000", .cars = {1, 1}});
+    OpenWindow(program);
+    ASSERT_TRUE(SeesTheMine());
+    // Nothing saves a purchase at once, and the analytics hear of it.
+    Press(kAddCar);
+    ASSERT_TRUE(Eventually([&] {
+        return std::ranges::any_of(ReadJournal(dataFolder()), [](const Platform::Json& line) {
+            return line["args"].value("event", "") == "UpgradeType_AddTrain";
+        });
+    }));
+
+    // Over the same file, as cp does. The settings, which were never open, are read from the package as they open.
+    fs::copy_file(newer, package, fs::copy_options::overwrite_existing);
+    m_Game->Click(498, 39);
+    EXPECT_EQ(m_Game->process().Wait(30), 1) << m_Game->log();
+    const std::vector<std::string> lines =
+        Platform::Text::Split(m_Game->log(), '\n', Platform::Text::EmptyPieces::Drop);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), testing::StartsWith("oreloop: The game's package is missing or damaged ("))
+        << m_Game->log();
+    m_Game.reset();
+    StartEngine();
+    PlayerInfoMgr::Load();
+    EXPECT_THAT(progress().lstTrains, testing::ElementsAre(1, 1, 1));
 }
 
 }  // namespace

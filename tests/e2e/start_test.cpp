@@ -206,6 +206,11 @@ TEST_F(StartTest, RefusesASaveThatCannotBeReadNowAndLeavesEveryFileAsItIs) {
     for (const fs::directory_entry& entry : fs::directory_iterator(save.parent_path())) {
         if (entry.path() != save) fs::remove(entry.path());
     }
+    // Beside it, what a start that goes on would clean up or keep aside: damaged preferences, a folder in place of
+    // the device id, and a save that a kill cut short.
+    std::ofstream(data / "prefs.json") << R"({"a": )";
+    fs::create_directory(data / "device_id");
+    std::ofstream(save.string() + ".tmp-Ab12Cd") << "cut short";
     // As if the game had once been played with sudo: the save stays root's, and the player cannot read it. The rest is
     // open to anyone, and so is the program with a copy of its package.
     const fs::path program = m_Folder.path() / "bin/oreloop";
@@ -230,7 +235,7 @@ TEST_F(StartTest, RefusesASaveThatCannotBeReadNowAndLeavesEveryFileAsItIs) {
     EXPECT_THAT(lines.back(), testing::StartsWith("oreloop: Cannot read " + data.string()));
     EXPECT_THAT(lines.back(), testing::EndsWith(save.filename().string().append(kLeftUnread)));
     EXPECT_THAT(game.errors(), testing::Not(HasSubstr("[error]")));
-    // No journal, preferences, device id or folder of the game's own.
+    // No journal, preferences, device id or folder of the game's own, and nothing moved aside or removed.
     EXPECT_EQ(Tree(data), before);
 }
 

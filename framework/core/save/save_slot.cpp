@@ -77,8 +77,9 @@ std::string_view CauseOf(const std::exception& error) {
 void SaveSlot::Load() {
     if (m_Data) return;
     try {
-        RemoveLeftoverTemporaries(folder());
         LoadSaveOrBackup();
+        // Only now, so that a start that is refused for the save leaves them as it leaves every file.
+        RemoveLeftoverTemporaries(folder());
     } catch (const FileError& error) {
         Refuse(LeftUnread(error));
     } catch (const std::bad_alloc&) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <map>
@@ -201,6 +202,30 @@ TEST_F(SaveTest, TheSaveThatLoadedIsKeptAsTheBackupAndStandsInForADamagedSave) {
     EXPECT_EQ(ReadFile(file(".damaged.2")), "damaged again");
     EXPECT_EQ(ReadFile(file(".backup.damaged")), refused);
     EXPECT_FALSE(fs::exists(file(".backup"))) << "a new game is no backup";
+}
+
+/// What earlier starts kept aside may hold progress, as after a run with a package of other save settings. The copy
+/// last written that loads is the latest progress.
+TEST_F(SaveTest, WhenNeitherTheSaveNorItsBackupLoadsTheNewestCopyKeptAsideThatLoadsIsLoaded) {
+    const auto written = [&](const std::string& suffix, std::string_view json, int minutesAgo) {
+        PutSave(json, suffix);
+        fs::last_write_time(file(suffix), fs::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
+    };
+    written(".damaged", R"({"coins":5})", 30);
+    written(".backup.damaged", R"({"coins":7})", 20);
+    written(".damaged.2", R"({"coins":-1})", 10);
+    // Not a name that the game keeps a copy by.
+    written(".old", R"({"coins":9})", 1);
+    ReplaceFile(file(), "damaged");
+    const std::string seven = ReadFile(file(".backup.damaged")).value();
+    ListenToNotices();
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->coins, 7);
+    EXPECT_THAT(m_Notices, testing::ElementsAre("Your save was damaged, so a copy kept aside was loaded"));
+    EXPECT_TRUE(m_Log.Has("The copy " + Handler::dataFilePath() + ".backup.damaged that an earlier start kept aside"));
+    // It is the backup from now on.
+    Handler::Save(false);
+    EXPECT_EQ(ReadFile(file(".backup")), seven);
 }
 
 TEST_F(SaveTest, ASaveThatCannotBeReadNowIsLeftAsItIsAndEndsTheRun) {

@@ -60,6 +60,8 @@ public:
     static void DumpAllResLoaderState();
     /// Logs the names that it holds.
     void Dump() const;
+    /// What it holds, in the order of acquisition.
+    [[nodiscard]] std::span<const Ref<IRes>> held() const { return m_ResArray; }
 
 private:
     using ResList = std::vector<Ref<IRes>>;

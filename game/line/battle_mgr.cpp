@@ -1,9 +1,15 @@
 #include "game/line/battle_mgr.h"
 
+#include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "framework/core/event/event_system.h"
 #include "framework/core/util/device.h"
+#include "framework/res/kinds/asset_bundle_res.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/data/player_info_mgr.h"
 #include "game/effects/effect_control.h"
@@ -50,17 +56,17 @@ void SetSpeedUnlessPaused(float timeScale) {
     if (Time::timeScale() != 0) Time::setTimeScale(timeScale);
 }
 
+/// The line that ends a run whose line cannot be built, and that blames a download if one was in use.
+std::string UnbuiltLine(std::span<const std::string> downloads, std::string_view why) {
+    if (downloads.empty()) return DamagedPackage(why);
+    return fmt::format("The downloaded bundle {} cannot be used ({}): delete it and start the game again.",
+                       downloads.front(), why);
+}
+
 }  // namespace
 
 void BattleMgr::Init() {
-    try {
-        StartGame();
-    } catch (const std::exception& error) {
-        // A mine without its line would never earn, and play on it would only be saved over the real progress. The
-        // line is built from the package alone.
-        Application::Fail(DamagedPackage(error.what()));
-        return;
-    }
+    if (!StartFromWhatCanBeUsed()) return;
     EventSystem& events = EventSystem::S();
     events.Register(EventID::OnMergeTarin, {this, &BattleMgr::OnMergeTarin});
     events.Register(EventID::OnUpgradeTrain, {this, &BattleMgr::OnUpgradeTrain});
@@ -69,6 +75,47 @@ void BattleMgr::Init() {
     events.Register(EventID::OnUpgradeGamingInfo, {this, &BattleMgr::OnUpgradeGamingInfo});
     UIMgr::S().OpenPanel(UIID::GamingPanel);
     UIMgr::S().OpenPanel(UIID::WorldUIPanel);
+}
+
+/// A mine without its line would never earn, and play on it would only be saved over the real progress. So a line
+/// that cannot be built from downloaded bundles is built once more from the packaged ones, and only then ends the run.
+bool BattleMgr::StartFromWhatCanBeUsed() {
+    const auto downloadsInUse = [this](const std::exception& error) {
+        return m_BattleLoader ? AssetBundleRes::DropDownloads(*m_BattleLoader, error.what())
+                              : std::vector<std::string>();
+    };
+    try {
+        StartGame();
+        return true;
+    } catch (const std::exception& error) {
+        if (downloadsInUse(error).empty()) {
+            Application::Fail(DamagedPackage(error.what()));
+            return false;
+        }
+    }
+    try {
+        TakeDown();
+        StartGame();
+        return true;
+    } catch (const std::exception& error) {
+        Application::Fail(UnbuiltLine(downloadsInUse(error), error.what()));
+        return false;
+    }
+}
+
+/// Everything under the track root and under the line's own node is the line's, as the home scene leaves them empty.
+/// Letting go of the loader unloads the bundles that nothing else holds.
+void BattleMgr::TakeDown() {
+    for (Node* root : {&*m_TrsTrackRoot, &node()}) {
+        for (const Ref<Node>& built : root->children()) built->Destroy();
+    }
+    for (std::vector<Ref<Node>>* built :
+         {&m_LstRoot, &m_LstMask, &m_TrsPos, &m_TrsMiner, &m_TrsMinerEmpty, &m_LstTrain}) {
+        built->clear();
+    }
+    m_LstHeadPos.clear();
+    m_Index = m_LastCount = 0;
+    m_BattleLoader.reset();
 }
 
 void BattleMgr::StartGame() {

@@ -34,6 +34,10 @@ private:
         Quaternion rotation;
     };
 
+    /// False if the run ends.
+    bool StartFromWhatCanBeUsed();
+    /// Undoes what a StartGame that failed has built.
+    void TakeDown();
     void StartGame();
     void CreateCar();
     void CreateTrack(bool isFirst);

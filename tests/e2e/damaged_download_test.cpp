@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include "platform/base/files/files.h"
 #include "platform/base/files/zip_archive.h"
 #include "platform/base/text/text.h"
+#include "platform/base/values/json_fields.h"
 #include "tests/e2e/support/windowed_program.h"
 #include "tests/support/fixtures/game_test.h"
 #include "tests/support/repacked.h"
@@ -14,6 +16,7 @@ namespace Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using Meridel::Game::PlayerInfoMgr;
 using testing::HasSubstr;
 
 constexpr std::string_view kLine = "assets/Assets/line/line.bundle";
@@ -30,13 +33,19 @@ struct Road {
     bool unreadable;
 };
 
+constexpr int kAddCarX = 204;
+constexpr int kButtonY = 879;
+
 /// The button that adds a car is grey while it shows no price or one that cannot be paid.
 bool ShowsAPriceToAddACar(const Screenshot& shot) {
-    const Platform::Color32 face = shot.At(147, 889);
+    const Platform::Color32 face = shot.At(kAddCarX - 57, kButtonY + 10);
     return std::max({face.r, face.g, face.b}) > 150;
 }
 
-/// The game as built, played by a player who is not root, with a save that can afford any first upgrade.
+/// Enough for the next car and not for the one after it, so that the button goes grey once a car is bought.
+const SavedGame kOneCarsPrice{.coins = "5"};
+
+/// The game as built, played by a player who is not root.
 class DamagedDownloadTest : public GameTest {
 protected:
     void SetUp() override {
@@ -52,7 +61,7 @@ protected:
         fs::permissions(m_Folder.path(), fs::perms::others_exec, fs::perm_options::add);
         // No network, so that the services' bookkeeping stays out of the log.
         Platform::ReplaceFile(dataFolder() / "services.json", R"({"host": {"reachable": false}})");
-        WriteSave({.coins = "1000000"});
+        WriteSave(kOneCarsPrice);
         QuitEngine();
     }
 
@@ -72,7 +81,7 @@ protected:
         return Platform::ZipArchive(repacked).Read(kLine).value();
     }
 
-    /// Starts the game with the file in place, and ends it once it has shown the prices.
+    /// Starts the game with the file in place, buys a car once it has shown the prices, and ends it.
     void PlayWith(const Road& road) const {
         const fs::path file = dataFolder() / road.file;
         Platform::ReplaceFile(file, road.bytes);
@@ -82,6 +91,8 @@ protected:
                                          "--data-dir", dataFolder(), "--size", "540x960"});
         ASSERT_TRUE(game.WaitForLog("LoadingPanel end out", 60)) << game.log();
         EXPECT_TRUE(game.WaitForPicture(ShowsAPriceToAddACar, 30)) << "the prices are missing";
+        game.Click(kAddCarX, kButtonY);
+        EXPECT_TRUE(game.WaitForPicture(std::not_fn(ShowsAPriceToAddACar))) << "no car was bought";
         EXPECT_EQ(game.Quit(), 0) << game.log();
 
         std::vector<std::string> naming = Platform::Text::Split(game.log(), '\n');
@@ -101,10 +112,16 @@ protected:
 TEST_F(DamagedDownloadTest, GivesWayToThePackagedCopyWithOneLineNamingTheDownload) {
     const std::string carTemplate = std::string(kLine).append("|CarPrefab.template");
     const std::string packagedLine = Platform::ZipArchive(m_Package).Read(kLine).value();
+    // It decodes, so only building the line can find that the car has no behaviour.
+    Platform::Json carWithoutItsBehaviour =
+        Platform::Json::parse(Platform::ZipArchive(packagedLine, kLine).Read("CarPrefab.template").value());
+    ASSERT_EQ(carWithoutItsBehaviour["behaviours"].erase("CarBase"), 1U);
     const std::string packagedPrices = Platform::ZipArchive(m_Package).Read("assets/config/UpgradeConfig.txt").value();
     const Road roads[] = {
         {"a template that is no JSON", kDownloadedLine, LineWith({{carTemplate, "{\"class\": "}}), false},
         {"a missing template", kDownloadedLine, LineWith({{carTemplate, std::nullopt}}), false},
+        {"a car without its behaviour", kDownloadedLine, LineWith({{carTemplate, carWithoutItsBehaviour.dump()}}),
+         false},
         {"a bundle that cannot be read", kDownloadedLine, packagedLine, true},
         {"a table that cannot be read", kDownloadedPrices, packagedPrices, true},
     };
@@ -112,6 +129,11 @@ TEST_F(DamagedDownloadTest, GivesWayToThePackagedCopyWithOneLineNamingTheDownloa
         SCOPED_TRACE(road.name);
         PlayWith(road);
         fs::remove(dataFolder() / road.file);
+        StartEngine();
+        PlayerInfoMgr::Load();
+        EXPECT_EQ(progress().trainCount(), 2);
+        WriteSave(kOneCarsPrice);
+        QuitEngine();
     }
 }
 

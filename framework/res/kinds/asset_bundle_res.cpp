@@ -1,6 +1,7 @@
 #include "framework/res/kinds/asset_bundle_res.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "framework/core/config/project_path_config.h"
 #include "framework/core/log/log.h"
 #include "framework/res/bundle/asset_data_table.h"
+#include "framework/res/res_loader.h"
 #include "platform/base/files/files.h"
 #include "platform/engine/assets/asset_library.h"
 
@@ -22,6 +24,17 @@ struct LoadedBundles {
 struct DroppedDownloads {
     std::set<std::string, std::less<>> names;
 };
+
+/// For each bundle last opened from its download, that file.
+struct OpenedDownloads {
+    std::map<std::string, std::string, std::less<>> urls;
+};
+
+/// From now on the bundle opens its packaged copy.
+void Drop(const std::string& name, std::string_view url, std::string_view why) {
+    Log::w("The downloaded bundle {0} cannot be used, so the packaged one is: {1}", url, why);
+    RunLocal<DroppedDownloads>().names.insert(name);
+}
 
 /// Throws, with what is wrong, unless every asset and scene that the configuration looks for in the bundle is there
 /// and decodes. What it decodes goes again at once, as it would in the packaged bundle.
@@ -64,13 +77,16 @@ std::string Why(const std::exception& error, std::string_view url) {
 AssetPtr<AssetBundle> OpenBundle(const std::string& name) {
     const std::string url = ProjectPathConfig::AssetBundleName2Url(name);
     const std::string packaged = ProjectPathConfig::absExportRootFolder() + name;
-    std::set<std::string, std::less<>>& dropped = RunLocal<DroppedDownloads>().names;
-    if (url != packaged && !dropped.contains(name)) {
+    auto& opened = RunLocal<OpenedDownloads>().urls;
+    opened.erase(name);
+    if (url != packaged && !RunLocal<DroppedDownloads>().names.contains(name)) {
         try {
-            if (AssetPtr<AssetBundle> bundle = OpenDownload(name, url)) return bundle;
+            if (AssetPtr<AssetBundle> bundle = OpenDownload(name, url)) {
+                opened.emplace(name, url);
+                return bundle;
+            }
         } catch (const std::exception& error) {
-            Log::w("The downloaded bundle {0} cannot be used, so the packaged one is: {1}", url, Why(error, url));
-            dropped.insert(name);
+            Drop(name, url, Why(error, url));
         }
     }
     return AssetBundle::LoadFromFile(packaged);
@@ -80,6 +96,17 @@ AssetPtr<AssetBundle> OpenBundle(const std::string& name) {
 
 int AssetBundleRes::activeCount() {
     return RunLocal<LoadedBundles>().count;
+}
+
+std::vector<std::string> AssetBundleRes::DropDownloads(const ResLoader& loader, std::string_view why) {
+    std::vector<std::string> urls;
+    for (const Ref<IRes>& res : loader.held()) {
+        const auto* bundle = dynamic_cast<const AssetBundleRes*>(res.get());
+        if (!bundle || bundle->m_Download.empty()) continue;
+        if (!RunLocal<DroppedDownloads>().names.contains(bundle->name())) Drop(bundle->name(), bundle->m_Download, why);
+        urls.push_back(bundle->m_Download);
+    }
+    return urls;
 }
 
 void AssetBundleRes::setName(std::string_view name) {
@@ -106,6 +133,9 @@ void AssetBundleRes::LogFailure() const {
 
 void AssetBundleRes::OnLoaded() {
     m_UnloadFlag = true;
+    const auto& opened = RunLocal<OpenedDownloads>().urls;
+    const auto download = opened.find(name());
+    m_Download = download == opened.end() ? std::string() : download->second;
     ++RunLocal<LoadedBundles>().count;
 }
 
@@ -114,6 +144,7 @@ void AssetBundleRes::OnReleaseRes() {
     if (!bundle) return;
     bundle->Unload(m_UnloadFlag);
     setAsset(nullptr);
+    m_Download.clear();
     --RunLocal<LoadedBundles>().count;
 }
 

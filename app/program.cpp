@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "framework/core/config/save_config.h"
+#include "platform/base/core/threads.h"
 #include "platform/base/diagnostics/log_sink.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/asset_library.h"
@@ -37,16 +38,25 @@ bool FailsForDamage(Work work) {
     }
 }
 
+void PlayInWindow(Engine& engine, std::optional<glm::ivec2> windowSize, std::string_view firstScene) {
+    Window window(engine, windowSize);
+    // After the window, so that a missing display is the only complaint.
+    Audio::S().SetDevice(OpenSystemAudioDevice());
+    if (const auto icon = Resources::Load<Texture>(kIcon)) window.SetIcon(*icon);
+    // Without its first scene the window would stay empty.
+    if (!FailsForDamage([&] { SceneLoader::Load(firstScene); })) RunMainLoop(window);
+}
+
 void Play(const EngineSetup& setup, std::optional<glm::ivec2> windowSize, std::string_view firstScene) {
     Engine engine(setup);
     // What the engine cannot know of the package: whether the framework can make the save's key from it.
     if (!FailsForDamage(&Torvik::SaveConfig::CheckPackaged)) {
-        Window window(engine, windowSize);
-        // After the window, so that a missing display is the only complaint.
-        Audio::S().SetDevice(OpenSystemAudioDevice());
-        if (const auto icon = Resources::Load<Texture>(kIcon)) window.SetIcon(*icon);
-        // Without its first scene the window would stay empty.
-        if (!FailsForDamage([&] { SceneLoader::Load(firstScene); })) RunMainLoop(window);
+        try {
+            PlayInWindow(engine, windowSize, firstScene);
+        } catch (const ThreadError& error) {
+            // Its line depends on whether play has begun, which only the run knows.
+            Application::Fail(RefusedThreadLine(error.what(), Application::S().hasBegunPlay));
+        }
     }
     if (const std::optional<std::string>& failure = Application::S().failure) throw std::runtime_error(*failure);
 }
@@ -69,7 +79,10 @@ int Main(int argc, char** argv, EngineSetup setup, std::string_view firstScene) 
         }
         return EXIT_SUCCESS;
     } catch (const std::bad_alloc&) {
-        return Refuse("There is not enough memory to run the game: close other programs, and start again.");
+        return Refuse(Application::kNoMemory);
+    } catch (const ThreadError& error) {
+        // Only the engine's start lets one through, and it writes nothing.
+        return Refuse(RefusedThreadLine(error.what(), false));
     } catch (const std::exception& error) {
         return Refuse(error.what());
     }

@@ -6,6 +6,7 @@
 
 #include "framework/core/files/file_mgr.h"
 #include "framework/core/log/log.h"
+#include "platform/base/core/threads.h"
 #include "platform/base/diagnostics/log_sink.h"
 #include "platform/base/files/files.h"
 
@@ -22,7 +23,7 @@ void TableReadThreadWork::AddJob(std::string_view tableName, DTableOnParse onPar
 
 void TableReadThreadWork::Start() {
     FileMgr::S().InitStreamingAssetPath();
-    m_Thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    m_Thread = StartThread<std::jthread>([this](const std::stop_token& stop) { Run(stop); });
 }
 
 bool TableReadThreadWork::ReadSync(const DTableOnParse& onParse, std::string_view fileName) {

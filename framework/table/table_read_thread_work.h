@@ -23,7 +23,7 @@ public:
 
     /// Before Start. A job without a parse function is ignored.
     void AddJob(std::string_view tableName, DTableOnParse onParse);
-    /// Once.
+    /// Once. Throws ThreadError if the thread cannot be started.
     void Start();
     /// Blocks until the started batch is done.
     void Wait() const { m_IsDone.wait(false); }

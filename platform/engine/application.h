@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/core/run_local.h"
 
@@ -26,6 +27,10 @@ struct Application {
     /// Says that the player's progress has loaded well, and that the start is through: the data folder is written from
     /// now on. Nothing once the run has failed.
     static void BeginPlay();
+
+    /// The one line of a run that memory ran out for, whether play had begun or not.
+    static constexpr std::string_view kNoMemory =
+        "There is not enough memory to run the game: close other programs, and start again.";
 
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSleep = -2;

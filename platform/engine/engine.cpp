@@ -42,14 +42,17 @@ bool EndsInOrder() {
     return !failed || application.hasBegunPlay;
 }
 
-/// A thread that could not be started refuses the run: whatever waits for it would wait for good.
+/// A thread that could not be started ends the run: whatever waits for it would wait for good.
 void FailForRefusedThread() {
-    if (std::optional<std::string> refusal = ThreadRefusal()) Application::Fail(std::move(*refusal));
+    if (const std::optional<std::string> refusal = ThreadRefusal())
+        Application::Fail(RefusedThreadLine(*refusal, Application::S().hasBegunPlay));
 }
 
 }  // namespace
 
 void Application::BeginPlay() {
+    // A thread refused earlier in this frame ends the run before anything is written.
+    FailForRefusedThread();
     Application& application = S();
     if (application.failure || std::exchange(application.hasBegunPlay, true)) return;
     Host::BeginWriting();
@@ -64,6 +67,8 @@ Engine::RunScope::~RunScope() {
 }
 
 Engine::Engine(const EngineSetup& setup) {
+    // Before any other part of the run, so that it outlasts them all: the sound device asks of it as it closes.
+    static_cast<void>(ThreadRefusal());
     Host::Open(setup.dataFolder);
     if (!setup.package.empty()) Host::setPackagePath(setup.package);
     AssetLibrary::S().Open(Host::packagePath(), setup.classes);

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "platform/base/core/main_thread.h"
+#include "platform/base/core/threads.h"
 
 namespace Platform {
 namespace {
@@ -28,11 +29,12 @@ TransferThread::~TransferThread() {
 
 void TransferThread::Add(TransferPtr transfer) {
     const std::lock_guard lock(m_Mutex);
-    m_Arrivals.push_back(std::move(transfer));
+    // Before the transfer is taken, so that none waits for a thread that could not be started.
     if (!m_Thread.joinable() && !m_Stopping) {
         m_Multi.reset(curl_multi_init());
-        m_Thread = std::thread(&TransferThread::Run, this);
+        m_Thread = StartThread<std::thread>(&TransferThread::Run, this);
     }
+    m_Arrivals.push_back(std::move(transfer));
     curl_multi_wakeup(m_Multi.get());
 }
 

@@ -18,6 +18,7 @@ public:
     /// Abandons what is under way.
     ~TransferThread();
 
+    /// Throws ThreadError, and takes nothing, if the thread cannot be started.
     void Add(TransferPtr transfer);
     /// Has it look for transfers that were cancelled.
     void Wake();

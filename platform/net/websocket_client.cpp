@@ -18,6 +18,7 @@
 
 #include "platform/base/core/main_thread.h"
 #include "platform/base/core/run_local.h"
+#include "platform/base/core/threads.h"
 #include "platform/base/diagnostics/log_sink.h"
 #include "platform/base/text/text.h"
 #include "platform/net/trust.h"
@@ -54,7 +55,7 @@ private:
 
     Asio::io_context m_Context{1};
     Asio::executor_work_guard<Asio::io_context::executor_type> m_KeepRunning{m_Context.get_executor()};
-    std::thread m_Thread{&SocketThread::Run, this};
+    std::thread m_Thread = StartThread<std::thread>(&SocketThread::Run, this);
 };
 
 /// A look-up cannot be interrupted. It runs on a thread that shares nothing, so that quitting need not wait for it.
@@ -64,7 +65,7 @@ std::future<Tcp::resolver::results_type> LookUp(const std::string& host, const s
         return Tcp::resolver(context).resolve(host, port);
     });
     auto endpoints = task.get_future();
-    std::thread(std::move(task)).detach();
+    StartThread<std::thread>(std::move(task)).detach();
     return endpoints;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -17,6 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+/// The number of a user that has no account, and so no process: a limit on processes counts only the game's threads.
+uid_t UnusedUser() {
+    for (auto user = static_cast<uid_t>(60000 + getpid() % 5000);; ++user) {
+        if (!getpwuid(user)) return user;
+    }
+}
 
 class StartTest : public testing::Test {
 protected:
@@ -339,6 +347,84 @@ TEST_F(StartTest, KeepsAsideWhatStandsInPlaceOfTheLockAndNeverFollowsALink) {
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
             << name;
         EXPECT_FALSE(fs::exists(missing)) << name;
+    }
+}
+
+// As for a player near the limit on processes, which counts threads: each limit in turn refuses a later thread, until
+// the game has all that it needs and plays. Whichever thread it is, the game ends at once with its line and no crash,
+// and before play began it leaves every file as it was. The software renderer hangs on a refusal of its own, so it is
+// kept to the thread that draws, or, to give the sound library's threads the limit's edge, given eight that the limits
+// leave it.
+TEST_F(StartTest, AThreadThatCannotBeStartedEndsTheRunAtOnceWithItsLine) {
+    const VirtualDesktop desktop;
+    const fs::path data = m_Folder.path() / "data";
+    const fs::path save = PlayOnce(desktop, data);
+    const fs::path program = m_Folder.path() / "bin/oreloop";
+    fs::create_directories(program.parent_path());
+    fs::create_hard_link(m_Game, program);
+    fs::copy_file(BuiltProgram("oreloop.obb"), program.parent_path() / "oreloop.obb");
+    fs::permissions(m_Folder.path(), fs::perms::all);
+    const uid_t user = UnusedUser();
+    const std::string player = std::to_string(user);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Folder.path())) {
+        fs::permissions(entry.path(), fs::perms::all);
+        if (entry.path().native().starts_with(data.native())) {
+            ASSERT_EQ(lchown(entry.path().c_str(), user, user), 0);
+        }
+    }
+    ASSERT_EQ(chown(data.c_str(), user, user), 0);
+
+    const std::string refused = "oreloop: Cannot start a thread: Resource temporarily unavailable. ";
+    const std::string beforePlay = refused + "Nothing was changed: mend that, and start again.";
+    const std::string inPlay = refused + "The game saved the progress and ended: mend that, and start again.";
+    std::map<std::string, int> ends;
+    const std::pair<const char*, int> renderers[] = {{"0", 1}, {"8", 11}};
+    for (const auto& [renderer, lowest] : renderers) {
+        ChildProcess::Options options = Isolated(desktop.options(), m_Folder.path());
+        // The leak checker needs a thread of its own.
+        options.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0:detect_leaks=0";
+        options.environment["LP_NUM_THREADS"] = renderer;
+        for (int limit = lowest;; ++limit) {
+            ASSERT_LT(limit, lowest + 30) << "the game never played";
+            SCOPED_TRACE(fmt::format("LP_NUM_THREADS={} --nproc={}", renderer, limit));
+            const auto before = Tree(data);
+            ChildProcess game({"prlimit", fmt::format("--nproc={}", limit), "setpriv", "--reuid=" + player,
+                               "--regid=" + player, "--clear-groups", program, "--data-dir", data, "--size", "540x960"},
+                              options);
+            if (!game.Wait(15)) {
+                EXPECT_THAT(game.errors(), HasSubstr("LoadingPanel end out"));
+                game.SendSignal(SIGTERM);
+                EXPECT_EQ(game.Wait(10), 0) << game.errors();
+                break;
+            }
+            const std::vector<std::string> lines =
+                Platform::Text::Split(game.errors(), '\n', Platform::Text::EmptyPieces::Drop);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_THAT(lines.back(), testing::AnyOf(beforePlay, inPlay)) << game.errors();
+            EXPECT_THAT(game.errors(), testing::Not(HasSubstr("Sanitizer")));
+            EXPECT_EQ(game.Wait(), 1);
+            if (lines.back() == beforePlay) {
+                EXPECT_EQ(Tree(data), before);
+            }
+            EXPECT_FALSE(fs::exists(save.string() + ".damaged"));
+            ++ends[lines.back()];
+        }
+    }
+    EXPECT_GT(ends[beforePlay], 0);
+    EXPECT_GT(ends[inPlay], 0);
+}
+
+// Memory that runs out at start is told as such, and not as damage in the package that was being read.
+TEST_F(StartTest, SaysThatMemoryRanOutWhenItDid) {
+    const VirtualDesktop desktop;
+    const fs::path data = m_Folder.path() / "data";
+    fs::create_directories(data);
+    for (const char* size : {"1000000", "4000000"}) {
+        ChildProcess::Options options = Isolated(desktop.options(), m_Folder.path());
+        options.environment["PROBE_FAILING_ALLOCATION"] = size;
+        ExpectRefusalThatChangesNothing({BuiltProgram("probe"), "--data-dir", data}, options, data,
+                                        "There is not enough memory to run the game: close other programs, and start "
+                                        "again.");
     }
 }
 

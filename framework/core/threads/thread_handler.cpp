@@ -1,6 +1,7 @@
 #include "framework/core/threads/thread_handler.h"
 
 #include "framework/core/log/log.h"
+#include "platform/base/core/threads.h"
 
 namespace Torvik {
 namespace {
@@ -11,7 +12,7 @@ thread_local const ThreadHandler* t_Looping = nullptr;
 }  // namespace
 
 ThreadHandler::ThreadHandler(std::string threadName)
-    : m_ThreadName(std::move(threadName)), m_Thread(&ThreadHandler::Loop, this) {}
+    : m_ThreadName(std::move(threadName)), m_Thread(Platform::StartThread<std::jthread>(&ThreadHandler::Loop, this)) {}
 
 void ThreadHandler::PostTask(std::shared_ptr<IThreadTask> task) {
     if (!AcceptsWork()) return;
@@ -39,17 +40,18 @@ void ThreadHandler::Stop() {
 
 void ThreadHandler::Restart() {
     const bool fromOutside = !OnOwnThread();
-    {
-        const std::lock_guard lock(m_StateLock);
-        if (m_IsRunning || (m_StopAsked && !fromOutside)) return;
-        m_IsRunning = true;
-        m_StopAsked = false;
-        // A thread that has not ended its loop yet sees the flag and goes on.
-        if (!m_LoopEnded) return;
+    const std::lock_guard lock(m_StateLock);
+    if (m_IsRunning || (m_StopAsked && !fromOutside)) return;
+    // A thread that has ended its loop takes the lock no more, so it is joined under it. The new one waits for the
+    // lock before its first pass, and so sees the flags that follow; if it cannot be started, nothing changes.
+    if (m_LoopEnded) {
+        if (m_Thread.joinable()) m_Thread.join();
+        m_Thread = Platform::StartThread<std::jthread>(&ThreadHandler::Loop, this);
         m_LoopEnded = false;
     }
-    if (m_Thread.joinable()) m_Thread.join();
-    m_Thread = std::jthread(&ThreadHandler::Loop, this);
+    // A thread that has not ended its loop yet sees the flag and goes on.
+    m_IsRunning = true;
+    m_StopAsked = false;
 }
 
 bool ThreadHandler::AcceptsWork() const {

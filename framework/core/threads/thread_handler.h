@@ -9,8 +9,9 @@
 
 namespace Torvik {
 
-/// A thread of its own that runs what is posted, and sleeps while there is nothing. It starts with the handler and is
-/// joined with it. Of the other threads, only the handler's owner stops and restarts it.
+/// A thread of its own that runs what is posted, and sleeps while there is nothing. It starts with the handler, which
+/// throws ThreadError if it cannot, and is joined with it. Of the other threads, only the handler's owner stops and
+/// restarts it.
 class ThreadHandler final : public IThreadHandler {
 public:
     explicit ThreadHandler(std::string threadName);
@@ -29,7 +30,8 @@ public:
     /// From another thread, returns once the thread has ended; from the thread itself, lets it end after this pass.
     void Stop();
     /// Has the thread run again. Asked from the thread itself, or before it has ended, the thread just goes on; a stop
-    /// asked from another thread is not undone from inside.
+    /// asked from another thread is not undone from inside. Throws ThreadError, and stays stopped, if the thread
+    /// cannot be started.
     void Restart();
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/engine/assets/asset_library.h"
 
 #include <algorithm>
+#include <new>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -47,6 +48,9 @@ void AssetLibrary::Open(const std::filesystem::path& package, ClassRegistry clas
         m_Package->Verify();
         m_ServiceScript = ReadRequired(*m_Package, PackageFormat::kServices);
         ParseJson(ReadRequired(*m_Package, PackageFormat::kCatalog)).get_to(m_Catalog);
+    } catch (const std::bad_alloc&) {
+        // No damage: the program says that memory ran out.
+        throw;
     } catch (const std::exception& error) {
         throw std::runtime_error(UnusablePackage(error));
     }
@@ -94,6 +98,10 @@ template <class Read>
 auto AssetLibrary::Reading(AssetStore& store, const AssetStore::Item& item, Read read) {
     try {
         return read();
+    } catch (const std::bad_alloc&) {
+        // No damage, and no other copy would fare better.
+        Application::Fail(std::string(Application::kNoMemory));
+        throw;
     } catch (const std::exception& error) {
         DataError damage(fmt::format("{}: {}: {}", store.archive()->path().string(), item.name, error.what()));
         // The package was built with it, so no other copy can stand in. The first one met is the one reported.

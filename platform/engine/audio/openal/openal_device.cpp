@@ -45,6 +45,12 @@ public:
 
     [[nodiscard]] bool isOpen() const { return m_Context != nullptr; }
 
+    /// Leaves the device and its context to the end of the program.
+    void Abandon() {
+        static_cast<void>(m_Context.release());
+        static_cast<void>(m_Device.release());
+    }
+
 private:
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> m_Device{alcOpenDevice(nullptr), &alcCloseDevice};
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> m_Context{nullptr, &alcDestroyContext};
@@ -97,7 +103,14 @@ struct Feed {
     std::mutex mutex;
     std::condition_variable_any wake;
     std::vector<Command> posted;
+    /// Set as the device closes: whether its thread leaves the output to the end of the program.
+    bool leavesOutput = false;
 };
+
+bool LeavesOutput(Feed& feed) {
+    const std::lock_guard lock(feed.mutex);
+    return feed.leavesOutput;
+}
 
 /// Sleeps until there are commands or, unless `idle`, until the voices need feeding.
 void Await(Feed& feed, std::vector<Command>& commands, bool idle, const std::stop_token& stop) {
@@ -108,7 +121,7 @@ void Await(Feed& feed, std::vector<Command>& commands, bool idle, const std::sto
 }
 
 void Play(Feed& feed, const std::stop_token& stop) {
-    const Output output;
+    Output output;
     if (!output.isOpen()) LogSink::Write(LogType::Warning, "No sound device could be opened: running without sound.");
 
     Mix mix;
@@ -121,11 +134,18 @@ void Play(Feed& feed, const std::stop_token& stop) {
         }
         commands.clear();
     }
+    if (LeavesOutput(feed)) output.Abandon();
 }
 
 class OpenAlDevice final : public AudioDevice {
 public:
     ~OpenAlDevice() override {
+        {
+            // The library joins its own threads as it closes, even one that it could not start, and then crashes.
+            // When the run was refused a thread, the library may well have been refused one too.
+            const std::lock_guard lock(m_Feed->mutex);
+            m_Feed->leavesOutput = ThreadRefusal().has_value();
+        }
         m_Thread.request_stop();
         if (m_Ended.wait_for(kLongestClose) == std::future_status::ready) return;
         // The library's own thread may never end, as its null output's does when the wall clock goes back: the quit

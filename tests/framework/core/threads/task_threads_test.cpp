@@ -1,7 +1,15 @@
+#include <cerrno>
+#include <cstddef>
 #include <future>
+
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 
 #include "framework/core/app/app_loop_mgr.h"
 #include "framework/core/threads/thread_mgr.h"
+#include "platform/base/core/threads.h"
 #include "tests/support/fixtures/engine_test.h"
 
 namespace Torvik {
@@ -92,6 +100,39 @@ TEST_F(ThreadsTest, AStoppedThreadDropsWorkUntilItIsStartedAgain) {
     handler.setIsRunning(true);
     for (int i = 0; i < 500; ++i) handler.PostAction([&] { ++sum; });
     EXPECT_TRUE(RunUntil([&] { return sum == 500; }));
+}
+
+/// From now on the system gives this process no thread, as at the limit on processes.
+void RefuseNewThreads() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone3, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        std::_Exit(2);
+}
+
+// Work posted to a handler that says it runs, with no thread behind it, would be waited for in vain.
+TEST_F(ThreadsTest, AThreadThatCannotStartAgainLeavesItsHandlerStopped) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ThreadHandler handler("Test");
+            handler.Stop();
+            RefuseNewThreads();
+            try {
+                handler.Restart();
+            } catch (const Platform::ThreadError&) {
+                handler.PostAction([] {});
+                std::_Exit(handler.isRunning() ? 1 : 0);
+            }
+            std::_Exit(3);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ThreadsTest, AThreadRestartedFromItselfKeepsRunning) {

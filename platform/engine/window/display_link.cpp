@@ -26,7 +26,6 @@ void MarkLost(Display* /*display*/, void* lost) {
 /// The window whose refused requests mean that it has gone. Not run-local, since Xlib's handler belongs to the
 /// process; it runs on the thread that talks to the server, the main one.
 struct Watched {
-    Display* display = nullptr;
     XID window = None;
     std::atomic<bool>* lost = nullptr;
     XErrorHandler usualHandler = nullptr;
@@ -38,9 +37,10 @@ void MarkWindowGone() {
 }
 
 /// A request on a window that another program destroyed, such as the next frame's picture, is refused. Xlib's own
-/// handler would end the process; any other refusal still goes to it.
+/// handler would end the process; any other refusal still goes to it. SDL talks to the server over more than one
+/// connection, so the refusal may come on any of them: the window's id is the same on all.
 int ReportRefusedRequest(Display* display, XErrorEvent* error) {
-    if (display != watched.display || error->resourceid != watched.window) return watched.usualHandler(display, error);
+    if (error->resourceid != watched.window) return watched.usualHandler(display, error);
     MarkWindowGone();
     return 0;
 }
@@ -55,7 +55,7 @@ DisplayLink::DisplayLink(SDL_Window* window) {
     m_Window = info.info.x11.window;
     m_UsualHandler = XSetIOErrorHandler(&ReportBrokenConnection);
     XSetIOErrorExitHandler(m_Display, &MarkLost, &m_Lost);
-    watched = {m_Display, m_Window, &m_Lost, XSetErrorHandler(&ReportRefusedRequest)};
+    watched = {m_Window, &m_Lost, XSetErrorHandler(&ReportRefusedRequest)};
     // For the destruction, which SDL passes on only as the server's own event.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
